@@ -1,0 +1,267 @@
+// User-defined functions: the head parser, the checks of parameters against the body,
+// registration (Rec) and the call of a registered function.
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/messages.h"
+#include "engine/numtext.h"
+#include "engine/protocol.h"
+#include "engine/runtime_failure.h"
+#include "engine/ui.h"
+
+namespace Module1 {
+namespace {
+
+void Report(int16_t code) {
+  ShowErrorMessage(code);
+  ErrorFlag = 1;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+bool IsFreeName(const UserFuncBodyRow& row, int i) {
+  const std::string& t = row.Text[i];
+  return row.Kind[i] == 3 && t != "PI" && t != "E" && !IsNumberText(t);
+}
+
+// Writes the arguments of the calls of `word` back into the token row.
+void ExpandSlots(std::string_view word) {
+  UserFuncBodyRow& row = UserFuncBody[UserFuncNext];
+  for (int i = 1; i <= row.Count; ++i) {
+    if (row.Text[i] != word) continue;
+    const int p = i + 2;
+    const int16_t k = RoundInt16(LeadingNumber(row.Text[p]));
+    if (k < 1 || k > kMaxSlots) Fail(kOutOfRange);
+    if (row.Count + 6 > kMaxTokens) return Report(10);
+    for (int j = row.Count; j >= p + 1; --j) row.Text[j + 6] = row.Text[j];
+    row.Count = static_cast<int16_t>(row.Count + 6);
+    const IntegSlotRow& slot = IntegSlot[k];
+    row.Text[p] = slot.Expr;
+    row.Text[p + 1] = ",";
+    row.Text[p + 2] = slot.Arg2;
+    row.Text[p + 3] = ",";
+    row.Text[p + 4] = slot.Arg3;
+    row.Text[p + 5] = ",";
+    row.Text[p + 6] = slot.Arg4;
+    i = p + 6;
+  }
+}
+
+// User-function calls nest at most this deep.
+constexpr int kMaxCallDepth = 32;
+int callDepth = 0;
+
+}  // namespace
+
+void ParseFunctionHead() {
+  ErrorFlag = 0;
+  UserFuncHeadRow& head = UserFuncHead[UserFuncNext];
+  head.ParamCount = 0;
+  if (ExprLeft.empty()) {
+    for (int n = 1; n <= 100; ++n) {
+      const std::string candidate = "f_" + std::to_string(n);
+      bool used = false;
+      for (int r = 1; r <= UserFuncNext - 1; ++r) used = used || UserFuncHead[r].Name == candidate;
+      if (!used) {
+        head.Name = candidate;
+        return;
+      }
+    }
+    return;
+  }
+  size_t j = 0;
+  int p = 0;
+  bool named = false;
+  for (size_t i = 0; i < ExprLeft.size(); ++i) {
+    const char c = ExprLeft[i];
+    const std::string piece = ExprLeft.substr(j, i - j);
+    if (c == '(') {
+      if (piece.empty()) continue;
+      head.Name = piece;
+      named = true;
+      j = i + 1;
+      CheckNameUnused(head.Name);
+      if (ErrorFlag == 1) return;
+      ValidateName(head.Name);
+      if (ErrorFlag == 1) return;
+    } else if (c == ',' || c == ')') {
+      if (piece.empty()) continue;
+      if (IsNumberText(piece)) return Report(1);
+      if (++p == 11) return Report(5);
+      head.Param[p] = piece;
+      j = i + 1;
+    }
+  }
+  head.ParamCount = static_cast<int16_t>(p);
+  if (j == 0) {
+    head.Name = ExprLeft;
+    CheckNameUnused(head.Name);
+    if (ErrorFlag == 0) ValidateName(head.Name);
+  } else if (!named) {
+    // A head with parameters but no name part (x,y)=x+y) names no function.
+    Report(21);
+  }
+}
+
+void CheckParameterUse() {
+  ErrorFlag = 0;
+  const UserFuncHeadRow& head = UserFuncHead[UserFuncNext];
+  const UserFuncBodyRow& row = UserFuncBody[UserFuncNext];
+  bool mark[kMaxTokens + 1] = {};
+  for (int i = 1; i <= row.Count; ++i) mark[i] = IsFreeName(row, i);
+  for (int k = 1; k <= head.ParamCount; ++k) {
+    const std::string& param = head.Param[k];
+    bool found = false;
+    for (int i = 1; i <= row.Count; ++i)
+      if (mark[i] && EqualsIgnoreCase(row.Text[i], param)) mark[i] = false, found = true;
+    for (int s = 1; s <= IntegCount; ++s) {
+      const IntegSlotRow& slot = IntegSlot[s];
+      if (EqualsIgnoreCase(slot.Arg2, param) || EqualsIgnoreCase(slot.Arg3, param) ||
+          EqualsIgnoreCase(slot.Arg4, param) || slot.Expr.find(param) != std::string::npos)
+        found = true;
+    }
+    if (!found) return Report(2);
+  }
+  for (int i = 1; i <= row.Count; ++i)
+    if (mark[i]) return Report(3);
+}
+
+void CollectFreeVariables() {
+  UserFuncHeadRow& head = UserFuncHead[UserFuncNext];
+  const UserFuncBodyRow& row = UserFuncBody[UserFuncNext];
+  bool taken[kMaxTokens + 1] = {};
+  int p = 0;
+  for (int i = 1; i <= row.Count; ++i) {
+    if (taken[i] || !IsFreeName(row, i)) continue;
+    for (int j = i + 1; j <= row.Count; ++j)
+      if (row.Text[j] == row.Text[i]) taken[j] = true;
+    if (++p == 11) {
+      Report(5);
+      head.ParamCount = 10;
+      return;
+    }
+    head.Param[p] = row.Text[i];
+  }
+  head.ParamCount = static_cast<int16_t>(p);
+}
+
+void ExpandIntegSlots() { ExpandSlots("integ"); }
+void ExpandSgmSlots() { ExpandSlots("sgm"); }
+
+bool RegisterFunction(std::string_view text) {
+  ExprText = LTrim(text);
+  SplitAtEquals();
+  if (ExtractIntegrals() < 0 || ExtractSigmas() < 0) return false;
+  ParseFunctionHead();
+  if (ErrorFlag == 1) return false;
+  ErrorFlag = 0;
+  Tokenize();
+  if (ErrorFlag == 1) return false;
+  ErrorFlag = 0;
+  ToPostfix(UserFuncNext);
+  if (ExprLeft.empty()) CollectFreeVariables();
+  else CheckParameterUse();
+  if (ErrorFlag == 1) return false;
+  ExpandIntegSlots();
+  if (ErrorFlag == 1) return false;
+  ExpandSgmSlots();
+  if (ErrorFlag == 1) return false;
+  if (++UserFuncNext == kMaxRows + 1) {
+    ShowErrorMessage(9);
+    UserFuncNext = kMaxRows;
+    return false;
+  }
+  return true;
+}
+
+double CallUserFunction(const std::string& name, const double* args, int16_t p) {
+  // The caller's postfix row and integral slots, put back after the call.
+  struct Saved {
+    std::array<TokText, kMaxTokens + 1> value;
+    std::array<int16_t, kMaxTokens + 1> kind, prec, link;
+    std::array<IntegSlotRow, kMaxSlots + 1> slots;
+    int16_t slotCount;
+  };
+  auto saved = std::make_unique<Saved>();
+  for (int i = 1; i <= kMaxTokens; ++i) {
+    saved->value[i] = TokenValue[i];
+    saved->kind[i] = TokenKind[i];
+    saved->prec[i] = TokenPrec[i];
+    saved->link[i] = TokenLink[i];
+  }
+  saved->slots = IntegSlot;
+  saved->slotCount = IntegCount;
+  struct SlotRestore {
+    Saved& s;
+    ~SlotRestore() {
+      IntegSlot = s.slots;
+      IntegCount = s.slotCount;
+      --callDepth;
+    }
+  } restoreSlots{*saved};
+  ++callDepth;
+
+  int k = 0;
+  for (int r = 1, last = UserFuncNext - 1; r <= last && k == 0; ++r)
+    if (UserFuncHead[r].Name == name && UserFuncHead[r].ParamCount == p) k = r;
+  if (k == 0) {
+    Report(4);
+    return 0;
+  }
+  // Any failure inside the call ends it as a failure of the enclosing evaluation; the step
+  // that failed has already shown its message.
+  auto failed = [] {
+    ErrorFlag = 1;
+    return 0.0;
+  };
+  if (callDepth > kMaxCallDepth) {
+    Ui().MessageBoxOk("Out of stack space", "TANDRO");
+    return failed();
+  }
+  const UserFuncHeadRow head = UserFuncHead[k];
+  const UserFuncBodyRow& body = UserFuncBody[k];
+  std::string joined;
+  for (int i = 1; i <= body.Count; ++i) joined += body.Text[i];
+  ExprRight = joined;
+  if (ExtractIntegrals() < 0 || ExtractSigmas() < 0) return failed();
+  Tokenize();
+  if (ErrorFlag == 1) return failed();
+  const int16_t n = ToPostfix(UserFuncNext);
+  for (int i = 1; i <= p; ++i) {
+    for (int j = 1; j <= n; ++j)
+      if (TokenValue[j] == head.Param[i]) TokenValue[j].SetNumber(args[i]);
+    for (int s = 1; s <= IntegCount; ++s) {
+      IntegSlotRow& slot = IntegSlot[s];
+      for (std::string* field : {&slot.Arg2, &slot.Arg3, &slot.Arg4})
+        if (*field == head.Param[i]) *field = NumText(args[i]);
+    }
+  }
+  // The slots now hold the body's integrals: they are computed for this call.
+  for (int s = 1; s <= IntegCount; ++s) IntegSlot[s].Cached = -1;
+  const int16_t resolved = ResolveIntegrals(n);
+  if (resolved < 0) return failed();
+  int16_t m;
+  {
+    RaiseUserFuncNext raised;
+    m = ResolveSigmas(resolved);
+  }
+  if (m < 0) return failed();
+  const double v = EvaluatePostfix(m);
+  if (ErrorFlag == 1) return failed();
+  for (int i = 1; i <= kMaxTokens; ++i) {
+    TokenValue[i] = saved->value[i];
+    TokenKind[i] = saved->kind[i];
+    TokenPrec[i] = saved->prec[i];
+    TokenLink[i] = saved->link[i];
+  }
+  return v;
+}
+
+}  // namespace Module1

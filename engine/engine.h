@@ -1,0 +1,64 @@
+#pragma once
+// The routines of the expression engine. They work on the shared state of module1.h.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/module1.h"
+
+namespace Module1 {
+
+inline constexpr double kPI = 3.14159265358979;
+inline constexpr double kE = 2.71828182845905;
+inline constexpr const char* kInputTitle = "データ入力";
+
+// Tokenizer: ExprRight into the token row UserFuncNext.
+void Tokenize();
+int16_t ClassifyName(const std::string& name);
+void ValidateName(const std::string& name);
+void CheckArgumentCount(std::string_view text, int16_t expected);
+void CheckSyntax();
+void CheckNameUnused(const std::string& name);
+
+// Compiler: token row `row` into the global postfix row; the number of entries.
+int16_t ToPostfix(int16_t row);
+
+// Evaluator: entries 1..m of the global postfix row.
+double EvaluatePostfix(int16_t m);
+void LinkRepeatedOperands(int16_t m);
+
+// Operators and functions: values are read from stack[top] (and stack[top - 1]).
+double ApplyOperator(const TokText& name, const double* stack, int16_t top, int16_t arity);
+
+// Integrals and sums. Around ResolveSigmas the caller holds UserFuncNext one higher, so
+// that the summand compiles into the row above its own scratch row.
+inline int16_t SumRowRaise = 0;
+struct RaiseUserFuncNext {
+  RaiseUserFuncNext() { ++UserFuncNext, ++SumRowRaise; }
+  ~RaiseUserFuncNext() { --UserFuncNext, --SumRowRaise; }
+  RaiseUserFuncNext(const RaiseUserFuncNext&) = delete;
+  RaiseUserFuncNext& operator=(const RaiseUserFuncNext&) = delete;
+};
+// The number of registered user functions, also while a sum is being computed.
+inline int16_t RegisteredFunctionCount() { return static_cast<int16_t>(UserFuncNext - 1 - SumRowRaise); }
+
+int16_t ExtractIntegrals();
+int16_t ExtractSigmas();
+int16_t ResolveIntegrals(int16_t count);
+int16_t ResolveSigmas(int16_t count);
+std::optional<double> ComputeIntegral(int16_t k);
+std::optional<double> ComputeSigma(int16_t k);
+
+// Definitions of user functions.
+void ParseFunctionHead();
+void CheckParameterUse();
+void CollectFreeVariables();
+void ExpandIntegSlots();
+void ExpandSgmSlots();
+// Rec: registers the text as a user function; false when a step failed or the table is full.
+bool RegisterFunction(std::string_view text);
+// The call of a registered user function with p arguments in args[1..p].
+double CallUserFunction(const std::string& name, const double* args, int16_t p);
+
+}  // namespace Module1

@@ -1,0 +1,325 @@
+// integ and sgm: their calls are moved into slots before tokenizing and replaced by their
+// computed values in the postfix row after compiling.
+#include <optional>
+#include <string>
+
+#include "engine/constexpr_reader.h"
+#include "engine/engine.h"
+#include "engine/messages.h"
+#include "engine/numtext.h"
+#include "engine/runtime_failure.h"
+#include "engine/ui.h"
+
+namespace Module1 {
+namespace {
+
+int16_t Failed(int16_t code) {
+  ShowErrorMessage(code);
+  ErrorFlag = 1;
+  return -1;
+}
+
+int16_t Extract(std::string_view word) {
+  size_t from = 0;
+  while (true) {
+    const size_t p = ExprRight.find(word, from);
+    if (p == std::string::npos) return 0;
+    const size_t q = p + word.size();
+    if (q >= ExprRight.size() || ExprRight[q] != '(') return Failed(22);
+    size_t c = q + 1;
+    for (int d = 1; c < ExprRight.size(); ++c) {
+      if (ExprRight[c] == '(') ++d;
+      if (ExprRight[c] == ')' && --d == 0) break;
+    }
+    if (c >= ExprRight.size()) return Failed(22);
+    if (IntegCount == kMaxSlots) return Failed(25);
+    ++IntegCount;
+    CheckArgumentCount(std::string_view(ExprRight).substr(q, c - q + 1), 4);
+    // The arguments are split from the right, so commas inside the expression stay in it.
+    size_t commas[3];
+    int found = 0;
+    for (size_t i = c - 1; i > q && found < 3; --i)
+      if (ExprRight[i] == ',') commas[found++] = i;
+    if (found < 3) return Failed(26);
+    IntegSlotRow& slot = IntegSlot[IntegCount];
+    slot.Arg4 = ExprRight.substr(commas[0] + 1, c - commas[0] - 1);
+    slot.Arg3 = ExprRight.substr(commas[1] + 1, commas[0] - commas[1] - 1);
+    slot.Arg2 = ExprRight.substr(commas[2] + 1, commas[1] - commas[2] - 1);
+    slot.Expr = ExprRight.substr(q + 1, commas[2] - q - 1);
+    ExprRight = ExprRight.substr(0, q + 1) + std::to_string(IntegCount) + ExprRight.substr(c);
+    from = q + 1;
+  }
+}
+
+// The value of a bound or first/last value: PI, E, a number, a constant expression, or a name
+// asked for (the variable of the integrand itself takes VarValue).
+std::optional<double> ReadBound(const std::string& text, const std::string* variable) {
+  if (text == "PI") return kPI;
+  if (text == "E") return kE;
+  if (IsNumberText(text)) return LeadingNumber(text);
+  std::string reply = text;
+  if (IsPlainIdentifier(text) == 1) {
+    if (variable && text == *variable) return VarValue;
+    reply = Ui().InputBox(text, kInputTitle, "0");
+    if (IsNumberText(reply)) return LeadingNumber(reply);
+  }
+  double v = EvaluateConstExpr(reply);
+  // A bound whose reading reported a message ends the computation.
+  if (ErrorFlag == 1) return std::nullopt;
+  return v;
+}
+
+// The division count: a number's prefix, a constant expression or an asked name.
+std::optional<double> ReadCount(const std::string& text) {
+  if (IsNumberText(text)) return LeadingNumber(text);
+  std::string reply = text;
+  if (IsPlainIdentifier(text) == 1) {
+    reply = Ui().InputBox(text, kInputTitle, "0");
+    if (IsNumberText(reply)) return LeadingNumber(reply);
+  }
+  double v = EvaluateConstExpr(reply);
+  if (ErrorFlag == 1) return std::nullopt;
+  return v;
+}
+
+// A value rounded into the 16-bit range; nullopt when it lies outside.
+std::optional<int32_t> Round16(double v) {
+  if (!(v >= -32768.5 && v <= 32767.5)) return std::nullopt;
+  double r = std::nearbyint(v);
+  if (r < -32768 || r > 32767) return std::nullopt;
+  return static_cast<int32_t>(r);
+}
+
+struct Compiled {
+  int16_t count = 0;
+  std::array<TokText, kMaxTokens + 1> value;
+  std::array<int16_t, kMaxTokens + 1> kind{}, prec{}, link{};
+};
+
+void Keep(Compiled& c, int16_t n) {
+  c.count = n;
+  for (int i = 1; i <= n; ++i) {
+    c.value[i] = TokenValue[i];
+    c.kind[i] = TokenKind[i];
+    c.prec[i] = TokenPrec[i];
+    c.link[i] = TokenLink[i];
+  }
+}
+
+void Restore(const Compiled& c) {
+  for (int i = 1; i <= c.count; ++i) {
+    TokenValue[i] = c.value[i];
+    TokenKind[i] = c.kind[i];
+    TokenPrec[i] = c.prec[i];
+    TokenLink[i] = c.link[i];
+  }
+}
+
+// Tokenizes and compiles the slot's expression into the scratch row; false on a message.
+bool CompileSlotExpression(int16_t k, Compiled& kept) {
+  ErrorFlag = 0;
+  StopFlag = 0;
+  ExprRight = IntegSlot[k].Expr;
+  ExprLeft.clear();
+  Tokenize();
+  if (ErrorFlag == 1) return false;
+  Keep(kept, ToPostfix(UserFuncNext));
+  CollectFreeVariables();
+  return true;
+}
+
+// A run-time fault inside a computation ends it without a result.
+std::nullopt_t ComputationFault(const RuntimeFailure& failure) {
+  GraphMode = 0;
+  StopFlag = 1;
+  Ui().MessageBoxOk(failure.description, "TANDRO");
+  return std::nullopt;
+}
+
+// Replaces each pair "k word" of the postfix row by the slot's computed value.
+template <class ComputeSlot>
+int16_t Resolve(int16_t n, std::string_view word, ComputeSlot compute) {
+  struct ActiveScope {
+    ActiveScope() { IntegActive = 1; }
+    ~ActiveScope() { IntegActive = -1; }
+  } active;
+  Compiled work;
+  Keep(work, n);
+  int count = n;
+  for (int i = 1; i <= count; ++i) {
+    if (!(work.value[i] == word)) continue;
+    const int16_t k = RoundInt16(work.value[i - 1].Value());
+    if (k < 1 || k > kMaxSlots) Fail(kOutOfRange);
+    std::optional<double> v = compute(k, work, count);
+    if (!v) return -1;
+    work.value[i - 1].SetNumber(*v);
+    work.kind[i - 1] = 3;
+    work.prec[i - 1] = 4;
+    work.link[i - 1] = 0;
+    for (int j = i; j < count; ++j) {
+      work.value[j] = work.value[j + 1];
+      work.kind[j] = work.kind[j + 1];
+      work.prec[j] = work.prec[j + 1];
+      work.link[j] = work.link[j + 1];
+    }
+    --count;
+    --i;
+  }
+  work.count = static_cast<int16_t>(count);
+  Restore(work);
+  return work.count;
+}
+
+}  // namespace
+
+int16_t ExtractIntegrals() {
+  IntegCount = 0;
+  return Extract("integ");
+}
+
+int16_t ExtractSigmas() { return Extract("sgm"); }
+
+int16_t ResolveIntegrals(int16_t n) {
+  return Resolve(n, "integ", [](int16_t k, Compiled&, int) -> std::optional<double> {
+    IntegSlotRow& slot = IntegSlot[k];
+    if (slot.Cached > 0) return slot.Value;
+    std::optional<double> v = ComputeIntegral(k);
+    slot.Cached = 1;
+    if (v) slot.Value = *v;
+    return v;
+  });
+}
+
+int16_t ResolveSigmas(int16_t n) {
+  return Resolve(n, "sgm", [](int16_t k, Compiled& work, int count) -> std::optional<double> {
+    // Rows end at 50: a sum that would compile above them is refused.
+    if (UserFuncNext > kMaxRows) {
+      Failed(25);
+      return std::nullopt;
+    }
+    SgmVarActive = -1;
+    SgmVarCount = 0;
+    std::optional<double> v = ComputeSigma(k);
+    IntegSlot[k].Cached = 1;
+    if (v) IntegSlot[k].Value = *v;
+    if (ErrorFlag > 0) return std::nullopt;
+    if (SgmVarActive > 0) {
+      // A name the sum asked for keeps its answer in the rest of the expression.
+      for (int s = 1; s <= SgmVarCount; ++s)
+        for (int j = 1; j <= count; ++j)
+          if (work.value[j] == SgmVarName[s]) {
+            work.value[j] = SgmVarValue[s];
+            work.kind[j] = SgmVarKind[s];
+            work.prec[j] = SgmVarPrec[s];
+            work.link[j] = 0;
+          }
+    }
+    return v;
+  });
+}
+
+std::optional<double> ComputeIntegral(int16_t k) {
+  Compiled kept;
+  if (!CompileSlotExpression(k, kept)) return std::nullopt;
+  const UserFuncHeadRow& head = UserFuncHead[UserFuncNext];
+  if (head.ParamCount > 1) {
+    Failed(24);
+    return std::nullopt;
+  }
+  const IntegSlotRow slot = IntegSlot[k];
+  const std::string variable = head.Param[1];
+  std::optional<double> a = ReadBound(slot.Arg2, nullptr);
+  if (!a) return std::nullopt;
+  std::optional<double> b = ReadBound(slot.Arg3, &variable);
+  if (!b) return std::nullopt;
+  std::optional<double> count = ReadCount(slot.Arg4);
+  if (!count) return std::nullopt;
+  // A count beyond the 16-bit range counts as too large, below it as below 1.
+  int32_t n = *count > 32767.5 ? 10000 : Round16(*count).value_or(0);
+  if (n < 1 || !(*a < *b)) return std::nullopt;
+  if (n % 2 == 1) ++n;
+  if (n > 10000) n = 10000;
+  try {
+    const double h = Checked((*b - *a) / n);
+    double x = *a, sum = 0, f[3];
+    for (int i = 0; i < n; i += 2) {
+      for (int j = 0; j < 3; ++j) {
+        Restore(kept);
+        VarValue = Checked(h * j + x);
+        f[j] = EvaluatePostfix(kept.count);
+        VarValue = Checked(h * j + x);
+        if (ErrorFlag == 1) return std::nullopt;
+      }
+      sum = Checked(Checked(Checked(f[0] + sum) + Checked(4 * f[1])) + f[2]);
+      x = VarValue;
+      Ui().YieldToEvents();
+      if (StopFlag == 1) return std::nullopt;
+    }
+    return Checked(h * sum / 3);
+  } catch (const RuntimeFailure& failure) {
+    return ComputationFault(failure);
+  }
+}
+
+std::optional<double> ComputeSigma(int16_t k) {
+  Compiled kept;
+  if (!CompileSlotExpression(k, kept)) return std::nullopt;
+  const IntegSlotRow slot = IntegSlot[k];
+  // Outer names: every occurrence of a plain name other than the summation variable.
+  for (int i = 1; i <= kept.count; ++i) {
+    const TokText& t = kept.value[i];
+    if (t.IsPI() || t.IsE() || t.IsNumber()) continue;
+    const std::string name = t.str();
+    if (IsPlainIdentifier(name) != 1 || ClassifyName(name) != 3 || name == slot.Arg4) continue;
+    double v = VarValue;
+    if (VarSource <= 0) {
+      std::string reply = Ui().InputBox(name, kInputTitle, "0");
+      v = IsNumberText(reply) ? LeadingNumber(reply) : EvaluateConstExpr(reply);
+      if (ErrorFlag == 1) return std::nullopt;
+    }
+    const std::string text = TrimNumText(v);
+    kept.value[i] = text;
+    kept.kind[i] = 3;
+    kept.prec[i] = 4;
+    kept.link[i] = 0;
+    if (++SgmVarCount == 11) {
+      SgmVarCount = 10;
+      Failed(5);
+      return std::nullopt;
+    }
+    SgmVarActive = 1;
+    SgmVarName[SgmVarCount] = name;
+    SgmVarValue[SgmVarCount] = text;
+    SgmVarKind[SgmVarCount] = 3;
+    SgmVarPrec[SgmVarCount] = 4;
+  }
+  const std::string variable = UserFuncHead[UserFuncNext].Param[1];
+  std::optional<double> first = ReadBound(slot.Arg2, nullptr);
+  if (!first) return std::nullopt;
+  std::optional<double> last = ReadBound(slot.Arg3, &variable);
+  if (!last) return std::nullopt;
+  // First and last values outside the 16-bit range end the sum quietly.
+  std::optional<int32_t> m = Round16(*first), M = Round16(*last);
+  if (!m || !M || *M - *m <= 0) return std::nullopt;
+  const int32_t d = *M - *m;
+  try {
+    VarValue = *m;
+    double sum = 0;
+    for (int32_t c = 0; c <= d; ++c) {
+      Restore(kept);
+      const int16_t t = RoundInt16(VarValue);
+      const double f = EvaluatePostfix(kept.count);
+      VarValue = t;
+      if (ErrorFlag == 1) return std::nullopt;
+      sum = Checked(sum + f);
+      VarValue = VarValue + 1;
+      Ui().YieldToEvents();
+      if (StopFlag == 1) return std::nullopt;
+    }
+    return sum;
+  } catch (const RuntimeFailure& failure) {
+    return ComputationFault(failure);
+  }
+}
+
+}  // namespace Module1

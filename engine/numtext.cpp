@@ -1,0 +1,183 @@
+#include "engine/numtext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "engine/runtime_failure.h"
+
+namespace Module1 {
+namespace {
+
+// Writes v with at most `digits` significant digits in the program's number form.
+int Format(double v, char* out, int digits, bool leadingBlank, bool leadingZero) {
+  int n = 0;
+  if (v == 0 || !std::isfinite(v)) {
+    if (leadingBlank) out[n++] = ' ';
+    out[n++] = '0';
+    return n;
+  }
+  char sci[40];
+  auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, digits - 1);
+  const char* p = sci;
+  const char* end = res.ptr;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  // Mantissa digits without the point, trailing zeros dropped.
+  char mant[24];
+  int md = 0;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p != '.') mant[md++] = *p;
+  while (md > 1 && mant[md - 1] == '0') --md;
+  int exp10 = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), end, exp10);
+
+  if (negative) out[n++] = '-';
+  else if (leadingBlank) out[n++] = ' ';
+  if (exp10 < -4 || exp10 >= digits) {
+    out[n++] = mant[0];
+    if (md > 1) {
+      out[n++] = '.';
+      std::memcpy(out + n, mant + 1, md - 1);
+      n += md - 1;
+    }
+    out[n++] = 'E';
+    out[n++] = exp10 < 0 ? '-' : '+';
+    int e = std::abs(exp10);
+    if (e < 10) out[n++] = '0';
+    n = static_cast<int>(std::to_chars(out + n, out + n + 4, e).ptr - out);
+  } else if (exp10 >= 0) {
+    for (int i = 0; i <= exp10; ++i) out[n++] = i < md ? mant[i] : '0';
+    if (md > exp10 + 1) {
+      out[n++] = '.';
+      std::memcpy(out + n, mant + exp10 + 1, md - exp10 - 1);
+      n += md - exp10 - 1;
+    }
+  } else {
+    if (leadingZero) out[n++] = '0';
+    out[n++] = '.';
+    for (int i = 0; i < -exp10 - 1; ++i) out[n++] = '0';
+    std::memcpy(out + n, mant, md);
+    n += md;
+  }
+  return n;
+}
+
+std::string FormatString(double v, int digits, bool blank, bool zero) {
+  char buf[40];
+  return std::string(buf, Format(v, buf, digits, blank, zero));
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest numeric beginning of s (no blanks skipped), 0 when there is none.
+size_t NumericPrefix(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    size_t expDigits = 0;
+    while (j < s.size() && IsDigit(s[j])) ++j, ++expDigits;
+    if (expDigits > 0) i = j;
+  }
+  return i;
+}
+
+}  // namespace
+
+std::string NumText(double v, int digits) { return FormatString(v, digits, true, false); }
+std::string TrimNumText(double v, int digits) { return FormatString(v, digits, false, false); }
+std::string PlainNumText(double v, int digits) { return FormatString(v, digits, false, true); }
+int FormatNumText(double v, char* buf, int digits) { return Format(v, buf, digits, true, false); }
+
+double RoundSignificant(double v, int digits) {
+  if (v == 0 || !std::isfinite(v)) return v;
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+  double r = 0;
+  std::from_chars(buf, res.ptr, r);
+  return r;
+}
+
+std::string_view LTrim(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return s.substr(i);
+}
+
+std::string_view Trim(std::string_view s) {
+  s = LTrim(s);
+  size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return s.substr(0, n);
+}
+
+bool IsNumberText(std::string_view s) {
+  s = Trim(s);
+  return !s.empty() && NumericPrefix(s) == s.size();
+}
+
+double LeadingNumber(std::string_view s) {
+  s = LTrim(s);
+  size_t n = NumericPrefix(s);
+  if (n == 0) return 0;
+  char buf[64];
+  std::string big;
+  char* text = buf;
+  if (n >= sizeof buf) {
+    big.assign(s.substr(0, n));
+    text = big.data();
+  } else {
+    std::memcpy(buf, s.data(), n);
+  }
+  size_t start = 0;
+  if (text[0] == '+') start = 1;
+  for (size_t i = 0; i < n; ++i)
+    if (text[i] == 'D' || text[i] == 'd') text[i] = 'E';
+  double v = 0;
+  auto res = std::from_chars(text + start, text + n, v);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Too large is an overflow; too small reads as 0.
+    const char* e = std::find_if(text + start, text + n, [](char c) { return c == 'E' || c == 'e'; });
+    int exp10 = 0;
+    if (e != text + n) std::from_chars(e + 1 + (e[1] == '+'), text + n, exp10);
+    if (exp10 > 0) Fail(kOverflow);
+    return 0;
+  }
+  return v;
+}
+
+int16_t RoundInt16(double v) {
+  double r = std::nearbyint(v);
+  if (!(r >= -32768.0 && r <= 32767.0)) Fail(kOverflow);
+  return static_cast<int16_t>(r);
+}
+
+int32_t RoundInt32(double v) {
+  double r = std::nearbyint(v);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) Fail(kOverflow);
+  return static_cast<int32_t>(r);
+}
+
+uint8_t RoundByte(double v) {
+  double r = std::nearbyint(v);
+  if (!(r >= 0.0 && r <= 255.0)) Fail(kOverflow);
+  return static_cast<uint8_t>(r);
+}
+
+int16_t TruncInt16(double v) {
+  double r = std::trunc(v);
+  if (!(r >= -32768.0 && r <= 32767.0)) Fail(kOverflow);
+  return static_cast<int16_t>(r);
+}
+
+}  // namespace Module1

@@ -1,0 +1,41 @@
+#pragma once
+// The text and number forms shared by the whole program. Numbers are always written and read
+// with "." as the decimal point, whatever the user's locale.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Module1 {
+
+// Number text: at most `digits` significant digits, a blank before values of 0 and above,
+// "-" before negative ones, no "0" before the point of a fraction (" .5"), exponent form
+// (" 1E+15", " 1E-05") for decimal exponents below -4 or from `digits` up.
+std::string NumText(double v, int digits = 15);
+// Number text without its leading blank.
+std::string TrimNumText(double v, int digits = 15);
+// Answer text: no leading blank, "0" before the point of values below 1 ("0.5", "-0.25").
+std::string PlainNumText(double v, int digits = 15);
+// Writes NumText into buf (at least 32 bytes) and returns its length; no allocation.
+int FormatNumText(double v, char* buf, int digits = 15);
+
+// The value that NumText(v) reads back as: v rounded to `digits` significant digits.
+double RoundSignificant(double v, int digits = 15);
+
+// Numeric text: blanks at either end aside, one decimal number (optional sign, digits with
+// at most one point, optionally E or D and a signed exponent). Empty or blank is not numeric.
+bool IsNumberText(std::string_view s);
+// The number spelled by the longest numeric beginning of s, leading blanks skipped; 0 when none.
+double LeadingNumber(std::string_view s);
+
+// Nearest integer, halves to the even neighbour; outside the range is a run-time failure.
+int16_t RoundInt16(double v);
+int32_t RoundInt32(double v);
+uint8_t RoundByte(double v);
+// Toward zero into 16 bits; outside the range is a run-time failure.
+int16_t TruncInt16(double v);
+
+// Blanks (spaces) removed at the left / at both ends.
+std::string_view LTrim(std::string_view s);
+std::string_view Trim(std::string_view s);
+
+}  // namespace Module1

@@ -1,0 +1,33 @@
+#pragma once
+// A run-time failure inside a computation (overflow, invalid argument, division by zero,
+// an index outside a table). Thrown by checked arithmetic and conversions and caught by the
+// handler of the step that owns the computation.
+#include <cmath>
+#include <cstdint>
+
+namespace Module1 {
+
+struct RuntimeFailure {
+  const char* description;
+};
+
+inline constexpr const char* kOverflow = "Overflow";
+inline constexpr const char* kDivisionByZero = "Division by zero";
+inline constexpr const char* kInvalidArgument = "Invalid argument";
+inline constexpr const char* kOutOfRange = "Subscript out of range";
+
+[[noreturn]] inline void Fail(const char* description) { throw RuntimeFailure{description}; }
+
+// A floating-point result must be finite; infinity is an overflow, NaN an invalid operation.
+inline double Checked(double v) {
+  if (std::isfinite(v)) return v;
+  Fail(std::isnan(v) ? kInvalidArgument : kOverflow);
+}
+
+inline int32_t CheckedMul32(int32_t a, int32_t b) {
+  int32_t r;
+  if (__builtin_mul_overflow(a, b, &r)) Fail(kOverflow);
+  return r;
+}
+
+}  // namespace Module1

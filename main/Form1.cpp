@@ -1,0 +1,163 @@
+#include "main/Form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "engine/engine.h"
+#include "engine/messages.h"
+#include "engine/numtext.h"
+#include "engine/protocol.h"
+#include "platform/controls.h"
+
+using namespace Platform;
+
+namespace {
+struct Captions {
+  const char* english;
+  const char* japanese;
+};
+// Buttons Command1..Command20, then Frame1 and Frame2.
+constexpr Captions kButtonCaptions[20] = {
+    {"Calc", "計算"},   {"Graph", "ｸﾞﾗﾌ"},   {"List", "一覧"},  {"Rec", "登録"},    {"Clear", "ｸﾘｱ"},
+    {"End", "終了"},    {"Integ", "積分"},   {"Help", "ﾍﾙﾌﾟ"},  {"Diff", "微分"},   {"Inter", "根"},
+    {"Contr", "等高"},  {"Edit", "電卓"},    {"Simult", "連立"}, {"Delay", "遅延"}, {"Wave", "音"},
+    {"Matrix", "行列"}, {"FFT", "FFT"},      {"Load", "ﾌｧｲﾙ"},  {"Stat", "統計"},   {"Prime", "素数"},
+};
+constexpr Captions kFrameCaptions[2] = {{"Function", "関数"}, {"Answer", "答"}};
+
+// The windows a resize of the main window closes, in this order.
+constexpr const char* kResizeUnloads[] = {"Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7",
+                                          "Form8",  "Form9",  "Form10", "Form11", "Form12", "Form13",
+                                          "Form14", "Form15", "Form16", "Form18", "Form19"};
+}  // namespace
+
+Form1::Form1() : FormBase("Form1") {
+  Frame1 = MakeFrame(this, "Frame1", "");
+  Text1 = MakeTextBox(Frame1, "Text1");
+  (new QVBoxLayout(Frame1))->addWidget(Text1);
+  Frame2 = MakeFrame(this, "Frame2", "");
+  Label1 = MakeLabel(Frame2, "Label1");
+  Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Label1->setMinimumHeight(24);
+  (new QVBoxLayout(Frame2))->addWidget(Label1);
+
+  auto* grid = new QGridLayout;
+  const auto buttons = Buttons();
+  for (int i = 0; i < 20; ++i) {
+    const std::string name = "Command" + std::to_string(i + 1);
+    QPushButton* b = *buttons[i] = MakeButton(this, name.c_str(), "");
+    b->setEnabled(false);
+    grid->addWidget(b, i / 5, i % 5);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Frame1);
+  layout->addWidget(Frame2);
+  layout->addLayout(grid);
+  SetEnglishCaptions();
+
+  for (QPushButton* b : {Command1, Command4, Command5, Command6, Command14}) b->setEnabled(true);
+  OnClick(Command1, &Form1::Command1_Click);
+  OnClick(Command4, &Form1::Command4_Click);
+  OnClick(Command5, &Form1::Command5_Click);
+  OnClick(Command6, &Form1::Command6_Click);
+  OnClick(Command14, &Form1::Command14_Click);
+}
+
+std::array<QPushButton**, 20> Form1::Buttons() {
+  return {&Command1,  &Command2,  &Command3,  &Command4,  &Command5,  &Command6,  &Command7,
+          &Command8,  &Command9,  &Command10, &Command11, &Command12, &Command13, &Command14,
+          &Command15, &Command16, &Command17, &Command18, &Command19, &Command20};
+}
+
+void Form1::SetEnglishCaptions() {
+  setWindowTitle("TANDRO");
+  for (int i = 0; i < 20; ++i) (*Buttons()[i])->setText(kButtonCaptions[i].english);
+  Frame1->setTitle(kFrameCaptions[0].english);
+  Frame2->setTitle(kFrameCaptions[1].english);
+}
+
+void Form1::EnglishJapanese() {
+  setWindowTitle("TANDRO");
+  for (int i = 0; i < 20; ++i) (*Buttons()[i])->setText(kButtonCaptions[i].japanese);
+  Frame1->setTitle(kFrameCaptions[0].japanese);
+  Frame2->setTitle(kFrameCaptions[1].japanese);
+}
+
+void Form1::form_Load() {
+  Module1::Language = 1;
+  if (Module1::Language == 2) EnglishJapanese();
+  Module1::InitEngine();
+}
+
+// Calc: evaluates the Function box; the head before an "=" is ignored.
+void Form1::Command1_Click() {
+  Module1::RunGuard run;
+  if (run.Refused()) return;
+  Label1->setText("");
+  double value = 0;
+  if (Module1::Calculate(ToEngine(Text1->text()), value)) Label1->setText(FromEngine(Module1::PlainNumText(value)));
+}
+
+// Rec: registers the Function box as a user function.
+void Form1::Command4_Click() { Module1::RegisterFunction(ToEngine(Text1->text())); }
+
+void Form1::Command5_Click() { Text1->setText(""); }
+
+// End: every window closes without its own closing handlers, and a yielding loop stops.
+void Form1::Command6_Click() {
+  Module1::StopFlag = 1;
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  QCoreApplication::quit();
+}
+
+// Delay: compiles the Function box for the delay window, which needs a timestep(k) with k >= 1.
+void Form1::Command14_Click() {
+  Module1::RunGuard run;
+  if (run.Refused()) return;
+  Module1::StopFlag = 0;
+  Module1::VarSource = 1;
+  static Module1::SavedRow compiled;
+  if (!Module1::CompileText(ToEngine(Text1->text()), {Module1::CompileMode::Delay}, compiled)) return;
+  int kmax = 0;
+  for (int i = 1; i <= compiled.Count; ++i) {
+    if (!(Module1::TokenValue[i] == "timestep")) continue;
+    // A timestep argument outside the 16-bit range is no usable timestep.
+    const double k = Module1::TokenValue[i - 1].Value();
+    if (k >= -32768.5 && k <= 32767.5) kmax = std::max<int>(kmax, Module1::RoundInt16(k));
+  }
+  if (kmax < 1) {
+    Module1::ShowErrorMessage(22);
+    Module1::ErrorFlag = 1;
+    return;
+  }
+  Module1::DelayTokenCount = compiled.Count;
+}
+
+void Form1::Form_Resize() {
+  for (const char* name : kResizeUnloads) Forms::UnloadByName(name);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  FormBase::showEvent(event);
+  shown_ = true;
+}
+
+// The resize that comes with the first showing does not unload: the error window of a
+// start-up message must stay readable.
+void Form1::resizeEvent(QResizeEvent* event) {
+  FormBase::resizeEvent(event);
+  if (shown_ && isVisible()) Form_Resize();
+}
+
+void Form1::changeEvent(QEvent* event) {
+  FormBase::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && shown_) Form_Resize();
+}
+
+// Closing the main window from its title bar ends the program, as End does.
+void Form1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Command6_Click();
+}

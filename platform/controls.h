@@ -1,0 +1,40 @@
+#pragma once
+// Small factories for the controls of a window: each control gets its member name as its
+// objectName, so that tests find it as a user finds it by its place.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace Platform {
+
+inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+inline QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text = {}) {
+  auto* t = new QLineEdit(text, parent);
+  t->setObjectName(name);
+  return t;
+}
+
+inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption = {}) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+inline QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption) {
+  auto* f = new QGroupBox(caption, parent);
+  f->setObjectName(name);
+  return f;
+}
+
+// Text of a box in the engine's UTF-8 form, and back.
+inline std::string ToEngine(const QString& s) { return s.toStdString(); }
+inline QString FromEngine(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace Platform

@@ -1,0 +1,86 @@
+#pragma once
+// The window registry: windows are loaded on first touch, shown modeless, and unloaded
+// (destroyed) on request, never while one of their handlers is still on the stack.
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+
+namespace Forms {
+
+class FormBase : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormBase(const char* className);
+  ~FormBase() override;
+
+  // The load handler: runs once per loading, after the constructor has set the English
+  // captions. A window applies its Japanese captions here when Language is 2.
+  virtual void form_Load() {}
+
+  // Runs a handler of this window. While it is on the stack the window is not destroyed;
+  // a run-time failure escaping it is shown in the failure box instead of ending the program.
+  void Run(const std::function<void()>& handler);
+  bool HandlerRunning() const { return handlerDepth_ > 0; }
+
+  // Connects a button's click (or any no-argument signal) to a handler through Run.
+  template <class Derived>
+  void OnClick(QAbstractButton* button, void (Derived::*handler)()) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { Run([this, handler] { (static_cast<Derived*>(this)->*handler)(); }); });
+  }
+
+  // Unloads this window (see Forms::Unload).
+  void Unload();
+
+ protected:
+  // Closing from the title bar unloads the window, without its Close button's handler.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend void UnloadForm(FormBase*);
+  int handlerDepth_ = 0;
+  bool unloadPending_ = false;
+  std::type_index key_;
+  friend FormBase* LoadForm(std::type_index, const std::function<FormBase*()>&);
+};
+
+FormBase* LoadForm(std::type_index key, const std::function<FormBase*()>& make);
+FormBase* FindForm(std::type_index key);
+void UnloadForm(FormBase* form);
+
+// The window, loaded hidden first when it is not loaded (its form_Load runs).
+template <class F>
+F& get() {
+  return *static_cast<F*>(LoadForm(typeid(F), [] { return static_cast<FormBase*>(new F()); }));
+}
+
+template <class F>
+bool IsLoaded() {
+  return FindForm(typeid(F)) != nullptr;
+}
+
+// Loads the window when needed and shows it modeless; an open window is only raised.
+template <class F>
+F& Show() {
+  F& form = get<F>();
+  form.show();
+  form.raise();
+  form.activateWindow();
+  return form;
+}
+
+// Unloads the window when it is loaded: hides it at once and destroys it, later if one of
+// its handlers is still running (that handler's loop is asked to stop through StopFlag).
+template <class F>
+void Unload() {
+  if (FormBase* f = FindForm(typeid(F))) UnloadForm(f);
+}
+
+// Unloads every loaded window (end of the program, tests).
+void UnloadAll();
+// Unloads the window of that class name when it is loaded.
+void UnloadByName(const QString& className);
+
+}  // namespace Forms

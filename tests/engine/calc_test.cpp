@@ -1,0 +1,246 @@
+// The expression language from text to answer, as the main window's Calc gives it.
+#include "tests/engine/engine_fixture.h"
+
+#include <cmath>
+
+#include "engine/numtext.h"
+
+using namespace Module1;
+
+struct AnswerCase {
+  const char* text;
+  const char* answer;
+};
+
+TEST_F(EngineTest, CalcAnswers) {
+  const AnswerCase cases[] = {
+      {"2^10", "1024"},
+      {"1/3", "0.333333333333333"},
+      {"10^15", "1E+15"},
+      {"0-5/2", "-2.5"},
+      {"2^3^2", "64"},
+      {"-2^2", "-4"},
+      {"1-2-3", "-4"},
+      {"8/2/2", "2"},
+      {"2+3*4", "14"},
+      {"2^3!", "40320"},
+      {"3!", "6"},
+      {"comb(5,2)", "10"},
+      {"comb(5, 2)", "10"},
+      {"perm(5,2)", "20"},
+      {"perm(3,5)", "0"},
+      {"perm(-3,2)", "12"},
+      {"comb(10,3)", "120"},
+      {"comb(5,0)", "1"},
+      {"5!", "120"},
+      {"0!", "1"},
+      {"(0-3)!", "1"},
+      {"2.5!", "2"},
+      {"3.5!", "24"},
+      {"12!", "479001600"},
+      {"2*(-3)", "-6"},
+      {"2^(-1)", "0.5"},
+      {"2^-1", ""},
+      {"(-2)^3", "-8"},
+      {"0^0", "1"},
+      {"0^(0-1)", "0"},
+      {"2^0.5", "1.41421356237309"},
+      {"1^32766", "1"},
+      {"log(100)", "2"},
+      {"sqr(0)", "0"},
+      {"abs(0-3)", "3"},
+      {"7/2", "3.5"},
+      {"sin(PI/6)*2", "0.999999999999999"},
+      {"cos(0)", "1"},
+      {"tan(0)", "0"},
+      {"exp(1)", "2.71828182845905"},
+      {"ln(E)", "1"},
+      {"sinh(0)", "0"},
+      {"cosh(0)", "1"},
+      {"tanh(700)", "1"},
+      {"atan(1)*4", "3.14159265358979"},
+      {"asin(1)", "1.5707963267949"},
+      {"2*PI", "6.28318530717958"},
+      {"E", "2.71828182845905"},
+      {"2 + 3", "5"},
+      {"2 * (3)", "6"},
+      {"+3", "3"},
+      {"-3+4", "1"},
+      {"(1+2)*3", "9"},
+      {"sin(x)^2", ""},  // asks for x: Cancel counts as 0, below
+      {"2^sin(0)", "1"},
+      {"sin(cos(0)-1)", "0"},
+      {"(sin(0))", "0"},
+      {"f(x)=x+1", "1"},  // the head is ignored; x asked, Cancel gives 0
+  };
+  for (const AnswerCase& c : cases) {
+    ui = ScriptedUi{};
+    const std::string expect = std::string(c.text) == "sin(x)^2" ? "0" : c.answer;
+    EXPECT_EQ(Calc(c.text), expect) << c.text;
+  }
+}
+
+TEST_F(EngineTest, AsinAndAcosStayInTheirPrincipalRanges) {
+  double v = 0;
+  ASSERT_TRUE(Calculate("asin(0-0.5)", v));
+  EXPECT_NEAR(v, -kPI / 6, 1e-7);
+  ASSERT_TRUE(Calculate("acos(0-0.5)", v));
+  EXPECT_NEAR(v, 2 * kPI / 3, 1e-7);
+  ASSERT_TRUE(Calculate("acos(0-1)", v));
+  EXPECT_NEAR(v, kPI, 1e-7);
+  ASSERT_TRUE(Calculate("asin(0)", v));
+  EXPECT_NE(v, 0);  // the approximation's error at 0
+  EXPECT_NEAR(v, 0, 1e-7);
+  ASSERT_TRUE(Calculate("asin(0.3)+asin(0-0.3)", v));
+  EXPECT_EQ(v, 0);
+}
+
+struct MessageCase {
+  const char* text;
+  int message;
+};
+
+TEST_F(EngineTest, CalcMessages) {
+  const MessageCase cases[] = {
+      {"1/0", 11},         {"1/(0-0)", 11},       {"sqr(0-1)", 12},     {"ln(0)", 13},
+      {"log(0-1)", 13},    {"(0-8)^(1/3)", 14},   {"asin(1.5)", 15},    {"1x+1", 21},
+      {"x.y*2", 21},       {"x + 1", 21},         {"sin (x)", 21},      {"f(x)= -x", 21},
+      {"2*-3", 22},        {"", 22},              {"   ", 22},          {"()", 22},
+      {"1,2", 22},         {"((1)", 23},          {"1)+(2", 22},        {"comb,5,2", 22},
+      {"comb!(1,2)", 22},  {"timestep(2)", 4},    {"expand(1)", 4},     {"Sin(1)", 22},
+  };
+  for (const MessageCase& c : cases) {
+    ui = ScriptedUi{};
+    EXPECT_EQ(Calc(c.text), "") << c.text;
+    EXPECT_EQ(Messages(), std::vector<int>{c.message}) << c.text;
+    EXPECT_EQ(ErrorFlag, 1) << c.text;
+  }
+}
+
+TEST_F(EngineTest, SlotZeroReadsOfMalformedRowsStayAsTheyAre) {
+  // "!!3" and "sin!3" compile to rows whose first operator reads the empty bottom slot.
+  EXPECT_EQ(Calc("!!3"), "6");
+  EXPECT_EQ(Calc("sin!3"), "6");
+}
+
+TEST_F(EngineTest, TokenLimitIsOneHundred) {
+  std::string fifty = "1";
+  for (int i = 1; i < 50; ++i) fifty += "+1";  // 99 tokens
+  EXPECT_EQ(Calc(fifty + "+1"), "");            // 101 tokens
+  EXPECT_EQ(Messages(), std::vector<int>{10});
+  ui = ScriptedUi{};
+  std::string hundred = "1!";
+  for (int i = 0; i < 49; ++i) hundred += "+1";
+  EXPECT_EQ(Calc(hundred), "50");  // exactly 100 tokens
+}
+
+TEST_F(EngineTest, RuntimeFailureShowsTheBoxAndGoesOnWithZero) {
+  EXPECT_EQ(Calc("13!+1"), "1");
+  ASSERT_EQ(ui.messageBoxes.size(), 1u);
+  EXPECT_EQ(ui.messageBoxes[0].first, "Overflow");
+  EXPECT_EQ(ui.messageBoxes[0].second, "TANDRO");
+  EXPECT_EQ(ErrorFlag, 0);
+  for (const char* text : {"comb(20,10)", "1^32767", "1.5^40000", "exp(710)", "tanh(800)", "10^400",
+                           "perm(40000,1)"}) {
+    ui = ScriptedUi{};
+    EXPECT_EQ(Calc(text), "0") << text;
+    EXPECT_EQ(ui.messageBoxes.size(), 1u) << text;
+  }
+}
+
+TEST_F(EngineTest, UnknownNamesAreAskedOncePerEvaluation) {
+  ui.answers = {"3"};
+  EXPECT_EQ(Calc("x*x"), "9");
+  ASSERT_EQ(ui.prompts, std::vector<std::string>{"x"});
+  EXPECT_EQ(ui.inputTitles[0], "データ入力");
+  EXPECT_EQ(ui.inputDefaults[0], "0");
+
+  ui = ScriptedUi{};
+  ui.answers = {"2", "5"};
+  EXPECT_EQ(Calc("x*y"), "10");
+  EXPECT_EQ(ui.prompts, (std::vector<std::string>{"x", "y"}));
+
+  ui = ScriptedUi{};
+  ui.answers = {"2*PI"};
+  EXPECT_EQ(Calc("x"), "6.28318530717958");
+  ui = ScriptedUi{};
+  ui.answers = {"abc"};
+  EXPECT_EQ(Calc("x+1"), "1");
+  ui = ScriptedUi{};  // Cancel
+  EXPECT_EQ(Calc("x+1"), "1");
+  ui = ScriptedUi{};
+  EXPECT_EQ(Calc("pi+e"), "0");  // pi and e are free names
+  EXPECT_EQ(ui.prompts.size(), 2u);
+}
+
+TEST_F(EngineTest, AnAnswerThatReportsAMessageEndsTheEvaluation) {
+  ui.answers = {"1/0"};
+  EXPECT_EQ(Calc("x+1"), "");
+  EXPECT_EQ(Messages(), std::vector<int>{11});
+}
+
+TEST_F(EngineTest, ToolValuesAndFixedModes) {
+  ExprRight = "x*2+1";
+  Tokenize();
+  const int16_t n = ToPostfix(UserFuncNext);
+  VarSource = 1;
+  VarValue = 3;
+  EXPECT_EQ(EvaluatePostfix(n), 7);
+  // Evaluated again without restoring: the resolved value is taken as a number.
+  VarValue = 5;
+  EXPECT_EQ(EvaluatePostfix(n), 7);
+  EXPECT_EQ(TokenValue[1].str(), " 3");
+
+  ExprRight = "x+1";
+  Tokenize();
+  const int16_t m = ToPostfix(UserFuncNext);
+  VarSource = -1;
+  UnknownVarMode = 0;
+  EXPECT_EQ(EvaluatePostfix(m), 1);
+  ToPostfix(UserFuncNext);
+  UnknownVarMode = 1;
+  EXPECT_EQ(EvaluatePostfix(m), 2);
+  ExprRight = "3+x";
+  Tokenize();
+  ToPostfix(UserFuncNext);
+  UnknownVarMode = -1;
+  StopFlag = 1;
+  EXPECT_EQ(EvaluatePostfix(m), 6);
+  EXPECT_TRUE(ui.prompts.empty());
+}
+
+TEST_F(EngineTest, RepeatedNameReadsTheFifteenDigitText) {
+  ExprRight = "x-x";
+  Tokenize();
+  const int16_t n = ToPostfix(UserFuncNext);
+  VarSource = 1;
+  VarValue = 0.12345678901234567;
+  EXPECT_EQ(EvaluatePostfix(n), 0.12345678901234567 - 0.123456789012346);
+}
+
+TEST_F(EngineTest, DivisionByZeroKeepsTheRowsNames) {
+  ExprRight = "x/0";
+  Tokenize();
+  const int16_t n = ToPostfix(UserFuncNext);
+  VarSource = 1;
+  VarValue = 2;
+  EXPECT_EQ(EvaluatePostfix(n), 0);
+  EXPECT_EQ(ErrorFlag, 1);
+  EXPECT_EQ(TokenValue[1].str(), "x");
+}
+
+TEST_F(EngineTest, RandomStaysInItsRangeAndReseeds) {
+  double v = 0;
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(Calculate("random(1)", v));
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 1);
+  }
+  double a = 0, b = 0;
+  ASSERT_TRUE(Calculate("random(0)", a));
+  ASSERT_TRUE(Calculate("random(0)", b));
+  EXPECT_NE(a, b);  // two reseeds in one clock tick still differ
+  ASSERT_TRUE(Calculate("random(0-1)", a));
+  ASSERT_TRUE(Calculate("random(0-1)", b));
+  EXPECT_NE(a, b);
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/numtext.h"
+#include "engine/runtime_failure.h"
+
+using namespace Module1;
+
+TEST(NumText, FormsOfOneValue) {
+  struct Case {
+    double v;
+    const char *num, *plain;
+  };
+  const Case cases[] = {
+      {0, " 0", "0"},
+      {-0.0, " 0", "0"},
+      {1024, " 1024", "1024"},
+      {-2.5, "-2.5", "-2.5"},
+      {0.5, " .5", "0.5"},
+      {-0.25, "-.25", "-0.25"},
+      {1.0 / 3, " .333333333333333", "0.333333333333333"},
+      {0.0001, " .0001", "0.0001"},
+      {0.00001, " 1E-05", "1E-05"},
+      {1.5e-7, " 1.5E-07", "1.5E-07"},
+      {1e15, " 1E+15", "1E+15"},
+      {123456789012345, " 123456789012345", "123456789012345"},
+      {999999999999999.9, " 1E+15", "1E+15"},
+      {123456789012345678901.0, " 1.23456789012346E+20", "1.23456789012346E+20"},
+      {-1e300, "-1E+300", "-1E+300"},
+      {2.0 * 3.14159265358979, " 6.28318530717958", "6.28318530717958"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NumText(c.v), c.num) << c.v;
+    EXPECT_EQ(PlainNumText(c.v), c.plain) << c.v;
+    EXPECT_EQ(TrimNumText(c.v), std::string(c.num).substr(c.num[0] == ' ' ? 1 : 0)) << c.v;
+  }
+}
+
+TEST(NumText, SinglePrecisionUsesSevenDigits) {
+  EXPECT_EQ(PlainNumText(12345678.0f, 7), "1.234568E+07");
+  EXPECT_EQ(PlainNumText(0.1f, 7), "0.1");
+  EXPECT_EQ(NumText(1234567.0f, 7), " 1234567");
+}
+
+TEST(NumText, ReadingBackRoundsToFifteenDigits) {
+  const double v = 0.12345678901234567;
+  EXPECT_EQ(RoundSignificant(v), 0.123456789012346);
+  EXPECT_EQ(LeadingNumber(NumText(v)), RoundSignificant(v));
+}
+
+TEST(NumText, NumericTest) {
+  for (const char* yes : {"3", " 3 ", ".5", "5.", "1E5", "1e-05", "2D3", "-3", "+4", "007"})
+    EXPECT_TRUE(IsNumberText(yes)) << yes;
+  for (const char* no : {"", "  ", ".", "E", "2E", "1.2.3", "x", "3x", "1 2", "PI", "--1"})
+    EXPECT_FALSE(IsNumberText(no)) << no;
+}
+
+TEST(NumText, LeadingNumber) {
+  struct Case {
+    const char* text;
+    double v;
+  };
+  const Case cases[] = {{"  2x", 2}, {"abc", 0}, {"", 0}, {"1.5E+3y", 1500}, {"2E", 2},
+                        {"1D2", 100}, {"-.5", -0.5}, {"1E-400", 0}, {" .5", 0.5}};
+  for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.v) << c.text;
+  EXPECT_THROW(LeadingNumber("1E400"), RuntimeFailure);
+}
+
+TEST(NumText, IntegerConversionsRoundHalvesToEven) {
+  EXPECT_EQ(RoundInt16(2.5), 2);
+  EXPECT_EQ(RoundInt16(3.5), 4);
+  EXPECT_EQ(RoundInt16(-2.5), -2);
+  EXPECT_EQ(RoundInt16(32767.4), 32767);
+  EXPECT_EQ(RoundInt16(-32768), -32768);
+  EXPECT_THROW(RoundInt16(32767.5), RuntimeFailure);
+  EXPECT_THROW(RoundInt16(-32768.6), RuntimeFailure);
+  EXPECT_THROW(RoundInt16(NAN), RuntimeFailure);
+  EXPECT_EQ(RoundInt32(2147483647.0), 2147483647);
+  EXPECT_THROW(RoundInt32(2147483647.5), RuntimeFailure);
+  EXPECT_EQ(RoundByte(254.5), 254);
+  EXPECT_THROW(RoundByte(-1), RuntimeFailure);
+  EXPECT_EQ(TruncInt16(-2.9), -2);
+  EXPECT_THROW(TruncInt16(40000), RuntimeFailure);
+}
