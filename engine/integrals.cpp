@@ -139,9 +139,12 @@ std::nullopt_t ComputationFault(const RuntimeFailure& failure) {
 // Replaces each pair "k word" of the postfix row by the slot's computed value.
 template <class ComputeSlot>
 int16_t Resolve(int16_t n, std::string_view word, ComputeSlot compute) {
+  // A resolution nested in another one's computation (an integral in a function that an
+  // integrand calls) gives the outer computation its flag back.
   struct ActiveScope {
+    int16_t outer = IntegActive == 1 ? 1 : -1;
     ActiveScope() { IntegActive = 1; }
-    ~ActiveScope() { IntegActive = -1; }
+    ~ActiveScope() { IntegActive = outer; }
   } active;
   Compiled work;
   Keep(work, n);
