@@ -1,5 +1,6 @@
 // The main window, driven as a user drives it.
 #include <QTest>
+#include <QTimer>
 
 #include "engine/messages.h"
 #include "engine/module1.h"
@@ -114,4 +115,44 @@ TEST_F(Form1Test, ResizeClosesToolWindowsButNotTheFirstShowing) {
   f.showMinimized();
   ProcessEvents();
   EXPECT_FALSE(Forms::IsLoaded<Form3>());
+}
+
+TEST_F(Form1Test, RecRegistersTheFunctionBox) {
+  Type(&Main(), "Text1", "f(x,y)=x^2+y");
+  Click(&Main(), "Command4");
+  ASSERT_EQ(Module1::UserFuncNext, 2);
+  EXPECT_EQ(Module1::UserFuncHead[1].Name, "f");
+  EXPECT_EQ(CalcOf("f(2,3)"), "7");
+  Type(&Main(), "Text1", "x^2+1");
+  Click(&Main(), "Command4");
+  EXPECT_EQ(Module1::UserFuncHead[2].Name, "f_1");
+  EXPECT_EQ(CalcOf("f_1(f(1,1))"), "5");
+  Type(&Main(), "Text1", "f(x)=x");
+  Click(&Main(), "Command4");
+  EXPECT_EQ(ErrorWindowText(), "このユーザ関数は既に登録されています");
+  EXPECT_EQ(Main().Text1->text(), "f(x)=x");
+}
+
+TEST_F(Form1Test, EndStopsAYieldingComputation) {
+  Form1& f = Main();
+  Type(&f, "Text1", "integ(sin(x),0,1,10000)");
+  QTimer::singleShot(0, f.Command6, &QPushButton::click);
+  Click(&f, "Command1");
+  EXPECT_EQ(LabelText(&f, "Label1"), "");
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(Module1::StopFlag, 1);
+}
+
+TEST_F(Form1Test, ASecondRunWhileOneIsYieldingIsRefused) {
+  Form1& f = Main();
+  Type(&f, "Text1", "integ(x,0,1,2)");
+  bool clicked = false;
+  QTimer::singleShot(0, &f, [&] {
+    f.Text1->setText("2+2");
+    f.Command1->click();  // refused: the first Calc is still running
+    clicked = true;
+  });
+  Click(&f, "Command1");
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(LabelText(&f, "Label1"), "0.5");
 }
