@@ -1,0 +1,99 @@
+// The window registry: load on first touch, show modeless, unload never under a running handler.
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "engine/module1.h"
+#include "engine/runtime_failure.h"
+#include "engine/ui.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "tests/window_test_support.h"
+
+using namespace TestSupport;
+
+namespace {
+int loads = 0;
+
+class LoopWindow : public Forms::FormBase {
+ public:
+  LoopWindow() : FormBase("LoopWindow") {
+    Command1 = Platform::MakeButton(this, "Command1", "Go");
+    OnClick(Command1, &LoopWindow::Command1_Click);
+  }
+  void form_Load() override { ++loads; }
+  // A computation that yields after every step until it is asked to stop.
+  void Command1_Click() {
+    steps = 0;
+    while (Module1::StopFlag != 1 && steps < 100000) {
+      ++steps;
+      Module1::Ui().YieldToEvents();
+    }
+  }
+  QPushButton* Command1;
+  int steps = 0;
+};
+
+class OtherWindow : public Forms::FormBase {
+ public:
+  OtherWindow() : FormBase("OtherWindow") {}
+};
+
+class FormsTest : public WindowTest {};
+}  // namespace
+
+TEST_F(FormsTest, LoadsOnceAndShowsModeless) {
+  loads = 0;
+  EXPECT_FALSE(Forms::IsLoaded<LoopWindow>());
+  LoopWindow& hidden = Forms::get<LoopWindow>();
+  EXPECT_EQ(loads, 1);
+  EXPECT_FALSE(hidden.isVisible());
+  EXPECT_EQ(hidden.objectName(), "LoopWindow");
+  LoopWindow& shown = Forms::Show<LoopWindow>();
+  EXPECT_EQ(&shown, &hidden);
+  EXPECT_TRUE(shown.isVisible());
+  EXPECT_FALSE(shown.isModal());
+  Forms::Show<LoopWindow>();
+  EXPECT_EQ(loads, 1);
+  Forms::Unload<LoopWindow>();
+  ProcessEvents();
+  EXPECT_FALSE(Forms::IsLoaded<LoopWindow>());
+  Forms::get<LoopWindow>();
+  EXPECT_EQ(loads, 2);  // a fresh window, its load handler runs again
+}
+
+TEST_F(FormsTest, UnloadWhileAHandlerYieldsStopsItAndDestroysLater) {
+  LoopWindow& w = Forms::Show<LoopWindow>();
+  QPointer<LoopWindow> alive(&w);
+  Forms::Show<OtherWindow>();
+  QTimer::singleShot(0, [] { Forms::Unload<LoopWindow>(); });
+  Module1::StopFlag = 0;
+  w.Command1->click();  // returns once the loop has seen StopFlag
+  EXPECT_EQ(Module1::StopFlag, 1);
+  EXPECT_LT(w.steps, 100000);
+  EXPECT_FALSE(Forms::IsLoaded<LoopWindow>());
+  ProcessEvents();
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_TRUE(Forms::IsLoaded<OtherWindow>());
+}
+
+TEST_F(FormsTest, ACloseButtonUnloadingItsOwnWindowStopsNothing) {
+  OtherWindow& w = Forms::Show<OtherWindow>();
+  Module1::StopFlag = 0;
+  w.Run([&w] { w.Unload(); });
+  EXPECT_EQ(Module1::StopFlag, 0);
+  EXPECT_FALSE(Forms::IsLoaded<OtherWindow>());
+}
+
+TEST_F(FormsTest, TitleBarCloseUnloads) {
+  Forms::Show<OtherWindow>().close();
+  ProcessEvents();
+  EXPECT_FALSE(Forms::IsLoaded<OtherWindow>());
+}
+
+TEST_F(FormsTest, ARuntimeFailureInAHandlerShowsTheBox) {
+  OtherWindow& w = Forms::Show<OtherWindow>();
+  w.Run([] { throw Module1::RuntimeFailure{"Overflow"}; });
+  ASSERT_EQ(Dialogs().messageBoxes.size(), 1u);
+  EXPECT_EQ(Dialogs().messageBoxes[0].first, "Overflow");
+}
