@@ -36,4 +36,4 @@ void AppUi::ShowErrorWindow(const std::string& text) {
   Forms::Show<Form3>();
 }
 
-void AppUi::YieldToEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void AppUi::YieldToEvents() { Forms::YieldToEventLoop(); }

@@ -89,6 +89,12 @@ void UnloadForm(FormBase* form) {
   }
 }
 
+void YieldToEventLoop() {
+  ActiveHandlers().push_back(nullptr);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  ActiveHandlers().pop_back();
+}
+
 void UnloadAll() {
   std::vector<FormBase*> forms;
   for (auto& [key, form] : Registry())

@@ -78,6 +78,10 @@ void Unload() {
   if (FormBase* f = FindForm(typeid(F))) UnloadForm(f);
 }
 
+// Lets the event loop run from inside a handler (a computation yielding). What the events do
+// there does not count as done by the yielding handler.
+void YieldToEventLoop();
+
 // Unloads every loaded window (end of the program, tests).
 void UnloadAll();
 // Unloads the window of that class name when it is loaded.

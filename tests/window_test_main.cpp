@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 
 #include "main/app_ui.h"
 #include "tests/window_test_support.h"
@@ -30,11 +31,19 @@ class ScriptedAppUi : public AppUi {
     return a;
   }
 };
+// The offscreen platform reports every raise() and size hint it cannot honour; only that noise is dropped.
+QtMessageHandler standardHandler = nullptr;
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("This plugin does not support")) return;
+  if (standardHandler) standardHandler(type, context, message);
+  else std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   // No display is needed: the windows run on the offscreen platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  standardHandler = qInstallMessageHandler(QuietOffscreenMessages);
   QApplication app(argc, argv);
   ScriptedAppUi ui;
   Module1::InstallUi(&ui);
