@@ -9,7 +9,9 @@
 #include "engine/messages.h"
 #include "engine/numtext.h"
 #include "engine/protocol.h"
+#include "platform/chart.h"
 #include "platform/controls.h"
+#include "plots/Form2.h"
 
 using namespace Platform;
 
@@ -57,8 +59,9 @@ Form1::Form1() : FormBase("Form1") {
   layout->addLayout(grid);
   SetEnglishCaptions();
 
-  for (QPushButton* b : {Command1, Command4, Command5, Command6, Command14}) b->setEnabled(true);
+  for (QPushButton* b : {Command1, Command2, Command4, Command5, Command6, Command14}) b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
+  OnClick(Command2, &Form1::Command2_Click);
   OnClick(Command4, &Form1::Command4_Click);
   OnClick(Command5, &Form1::Command5_Click);
   OnClick(Command6, &Form1::Command6_Click);
@@ -98,6 +101,22 @@ void Form1::Command1_Click() {
   Label1->setText("");
   double value = 0;
   if (Module1::Calculate(ToEngine(Text1->text()), value)) Label1->setText(FromEngine(Module1::PlainNumText(value)));
+}
+
+// Graph: the Graph window with 50 divisions and the standard chart set-up. Touching its chart
+// loads the window first, so its load handler shows the count.
+void Form1::Command2_Click() {
+  using namespace Module1;
+  DivisionCount = 50;
+  ErrorFlag = 0;
+  VarSource = 1;
+  GraphMode = 1;
+  StopFlag = 0;
+  IntegActive = -1;
+  for (int k = 1; k <= kMaxSlots; ++k) IntegSlot[k].Cached = -1;
+  Platform::Chart& chart = *Forms::get<Form2>().Graph1;
+  for (auto [member, value] : {std::pair{19, 6}, {20, 3}, {22, 0}, {31, 1}, {1, 0}}) chart.SetProperty(member, value);
+  Forms::Show<Form2>();
 }
 
 // Rec: registers the Function box as a user function.

@@ -17,6 +17,7 @@ class Form1 : public Forms::FormBase {
   void EnglishJapanese();
 
   void Command1_Click();   // Calc
+  void Command2_Click();   // Graph
   void Command4_Click();   // Rec
   void Command5_Click();   // Clear
   void Command6_Click();   // End

@@ -6,6 +6,7 @@
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form3.h"
+#include "plots/Form2.h"
 #include "tests/window_test_support.h"
 
 using namespace TestSupport;
@@ -155,4 +156,20 @@ TEST_F(Form1Test, ASecondRunWhileOneIsYieldingIsRefused) {
   Click(&f, "Command1");
   EXPECT_TRUE(clicked);
   EXPECT_EQ(LabelText(&f, "Label1"), "0.5");
+}
+
+TEST_F(Form1Test, GraphOpensTheGraphWindowAndResizeClosesIt) {
+  Form1& f = Main();
+  Module1::DivisionCount = 7;
+  Click(&f, "Command2");
+  ASSERT_TRUE(Forms::IsLoaded<Form2>());
+  Form2& graph = Forms::get<Form2>();
+  EXPECT_TRUE(graph.isVisible());
+  EXPECT_EQ(graph.Text3->text(), "50");
+  EXPECT_EQ(Module1::GraphMode, 1);
+  EXPECT_EQ(Module1::VarSource, 1);
+  EXPECT_EQ(graph.Graph1->Property(19), 6);
+  f.showMaximized();
+  ProcessEvents();
+  EXPECT_FALSE(Forms::IsLoaded<Form2>());
 }

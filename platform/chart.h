@@ -1,0 +1,75 @@
+#pragma once
+// The chart control of every tool window (`Graph1`): written property by property through its
+// numbered members, fed point by point, drawn on the draw request. It keeps a plain model of
+// what was written, which tests read, and renders the last drawing with Qt Charts.
+//
+// Members:
+//   19 chart kind: 6 lines, 7 lines on a logarithmic y scale, 3 histogram, 9 scatter
+//   30 number of points, 31 number of data sets (writing either empties the chart)
+//   42 current point index (from 1), 43 current data set (from 1)
+//   16 value (y) of the current point in the current set
+//   46 x position of the current point in the current set (the index until written)
+//   52[k] colour of data set k, a number of the 16-colour palette (9 light blue, 12 light red)
+//   7  draw request
+//   1, 17, 20, 22, 29, 34, 40, 41: set-up values, accepted and kept, no effect on the look.
+// No write is ever refused: counts below 1 give an empty chart, a point outside the numbers
+// of points and sets is left out.
+#include <QPoint>
+#include <QPointF>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QAbstractSeries;
+
+namespace Platform {
+
+struct ChartPoint {
+  int index;
+  double x;
+  double y;
+  bool operator==(const ChartPoint&) const = default;
+};
+
+class Chart : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Chart(QWidget* parent = nullptr);
+  ~Chart() override;
+
+  void SetProperty(int member, double value);
+  void SetIndexed(int member, int index, double value);
+
+  // The last value written to a member (its start value when never written).
+  double Property(int member) const;
+  int SetColour(int set) const;
+  // The points of a data set whose value has been handed over, in index order.
+  std::vector<ChartPoint> Points(int set = 1) const;
+  // Draw requests since the control was created.
+  int DrawCount() const { return drawCount_; }
+  // The pixel of this widget at which a value (x, y) of data set 1 lies in the last drawing;
+  // (-1, -1) when nothing of set 1 was drawn.
+  QPoint PixelOf(QPointF value) const;
+
+ private:
+  struct Slot {
+    double x = 0, y = 0;
+    bool hasX = false, hasY = false;
+  };
+  int IntProperty(int member) const;
+  Slot* CurrentSlot();
+  void Clear();
+  void Draw();
+
+  std::map<int, double> values_;
+  std::map<int, int> colours_;
+  std::vector<std::vector<Slot>> sets_;  // sets_[s - 1][i - 1], grown as points arrive
+  int drawCount_ = 0;
+  QChart* chart_;
+  QChartView* view_;
+  QAbstractSeries* firstSeries_ = nullptr;
+};
+
+}  // namespace Platform

@@ -1,0 +1,156 @@
+#include "plots/Form18.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "engine/constexpr_reader.h"
+#include "engine/module1.h"
+#include "engine/protocol.h"
+#include "engine/runtime_failure.h"
+#include "engine/ui.h"
+#include "main/Form1.h"
+#include "platform/controls.h"
+#include "platform/printer.h"
+
+namespace {
+
+using Platform::ToEngine;
+
+// The five controls of an axis frame in one row: from box, "～", to box, "Num", division box.
+void LayOutAxisFrame(QGroupBox* frame, QLineEdit* from, QLabel* tilde, QLineEdit* to, QLabel* num,
+                     QLineEdit* count) {
+  auto* row = new QHBoxLayout(frame);
+  for (QWidget* w : std::initializer_list<QWidget*>{from, tilde, to, num, count}) row->addWidget(w);
+  row->addStretch(1);
+  from->setFixedWidth(72);
+  to->setFixedWidth(72);
+  count->setFixedWidth(48);
+}
+
+// Reads one axis: the range boxes through the constant reader, then the division box. False
+// ends the run (no number, a count below 1, an empty or inverted range); a count above the
+// cap becomes the cap and the box shows it.
+bool ReadAxis(QLineEdit* fromBox, QLineEdit* toBox, QLineEdit* countBox, double& min, double& max,
+              int16_t& count) {
+  std::string from = ToEngine(fromBox->text());
+  min = Module1::EvaluateConstExpr(from);
+  std::string to = ToEngine(toBox->text());
+  max = Module1::EvaluateConstExpr(to);
+  if (!Plots::ReadDivisionCount(ToEngine(countBox->text()), count)) return false;
+  if (count < 1) return false;
+  if (!(min < max)) return false;
+  if (count > Plots::kMaxGridDivisions) {
+    count = Plots::kMaxGridDivisions;
+    countBox->setText("100");
+  }
+  return true;
+}
+
+}  // namespace
+
+Form18::Form18() : Forms::FormBase("Form18") {
+  using namespace Platform;
+  setWindowTitle("Negative Function");
+  Frame1 = MakeFrame(this, "Frame1", "Ｘ Axis");
+  Text1 = MakeTextBox(Frame1, "Text1");
+  Label1 = MakeLabel(Frame1, "Label1", "～");
+  Text2 = MakeTextBox(Frame1, "Text2");
+  Label2 = MakeLabel(Frame1, "Label2", "Num");
+  Text3 = MakeTextBox(Frame1, "Text3");
+  Frame2 = MakeFrame(this, "Frame2", "Ｙ Axis");
+  Text4 = MakeTextBox(Frame2, "Text4");
+  Label3 = MakeLabel(Frame2, "Label3", "～");
+  Text5 = MakeTextBox(Frame2, "Text5");
+  Label4 = MakeLabel(Frame2, "Label4", "Num");
+  Text6 = MakeTextBox(Frame2, "Text6");
+  Command1 = MakeButton(this, "Command1", "Go");
+  Command2 = MakeButton(this, "Command2", "Close");
+  Command3 = MakeButton(this, "Command3", "Print");
+  Check1 = new QCheckBox("Print", this);
+  Check1->setObjectName("Check1");
+  Picture1 = new DrawingSurface(this);
+  Picture1->setObjectName("Picture1");
+  Picture1->setFixedSize(400, 400);
+
+  LayOutAxisFrame(Frame1, Text1, Label1, Text2, Label2, Text3);
+  LayOutAxisFrame(Frame2, Text4, Label3, Text5, Label4, Text6);
+  // The buttons Go, Print and Close in a row, the check box under Print.
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(Command1, 0, 0);
+  buttons->addWidget(Command3, 0, 1);
+  buttons->addWidget(Command2, 0, 2);
+  buttons->addWidget(Check1, 1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Frame1);
+  layout->addWidget(Frame2);
+  layout->addLayout(buttons);
+  layout->addWidget(Picture1, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  OnClick(Command1, &Form18::Command1_Click);
+  OnClick(Command2, &Form18::Command2_Click);
+  OnClick(Command3, &Form18::Command3_Click);
+  OnClick(Check1, &Form18::Check1_Click);
+}
+
+void Form18::form_Load() {
+  if (Module1::Language == 2) SetJapaneseCaptions();
+  Module1::VarSource = 1;
+  Tolerance = 0.001;
+}
+
+void Form18::SetJapaneseCaptions() {
+  setWindowTitle("陰関数");
+  Frame1->setTitle("X軸");
+  Label1->setText("～");
+  Label2->setText("分割");
+  Frame2->setTitle("Y軸");
+  Label3->setText("～");
+  Label4->setText("分割");
+  Command1->setText("開始");
+  Command2->setText("中止");
+  Command3->setText("印刷");
+  Check1->setText("印刷");
+}
+
+void Form18::Command1_Click() {
+  Module1::RunGuard guard;
+  if (guard.Refused()) return;
+  Module1::ErrorFlag = 0;
+  Module1::StopFlag = 0;
+  Module1::IntegActive = -1;
+  Module1::VarSource = 1;
+  Module1::SavedRow row;
+  const Module1::CompileOptions options{Module1::CompileMode::Contour, 2, 31};
+  if (!Module1::CompileText(Platform::ToEngine(Forms::get<Form1>().Text1->text()), options, row)) return;
+  if (!ReadAxis(Text1, Text2, Text3, Grid.XMin, Grid.XMax, Grid.NumX)) return;
+  if (!ReadAxis(Text4, Text5, Text6, Grid.YMin, Grid.YMax, Grid.NumY)) return;
+  Picture1->Cls();
+  try {
+    // A Close while the sampling yields ends the run: the window is no longer the loaded one.
+    const bool sampled = Plots::SampleGrid(row, Grid, [this] {
+      Module1::Ui().YieldToEvents();
+      return Module1::StopFlag != 1 && Forms::FindForm(typeid(Form18)) == this;
+    });
+    if (!sampled) return;
+    DrawPlotFrame();
+    Plots::SearchCurve(Grid, Tolerance,
+                       [this](double xa, double ya, double xb, double yb) { DrawSegment(xa, ya, xb, yb); });
+  } catch (const Module1::RuntimeFailure&) {
+    Module1::VarSource = -1;
+    Module1::StopFlag = 1;
+  }
+}
+
+void Form18::Command2_Click() { Unload(); }
+
+void Form18::Command3_Click() { Platform::PrintWindowImage(this); }
+
+void Form18::Check1_Click() { Picture1->SetPersistent(Check1->isChecked()); }
+
+void Form18::DrawPlotFrame() { Plots::DrawPlotFrame(*Picture1, Rect(), Spans); }
+
+void Form18::DrawSegment(double xa, double ya, double xb, double yb) {
+  Plots::DrawSegment(*Picture1, Rect(), Spans, xa, ya, xb, yb);
+}

@@ -1,0 +1,382 @@
+// The implicit-function plot: the cell search on hand-made grids, and the real window.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/messages.h"
+#include "engine/module1.h"
+#include "engine/runtime_failure.h"
+#include "main/Form1.h"
+#include "platform/drawing_surface.h"
+#include "platform/printer.h"
+#include "plots/Form18.h"
+#include "plots/implicit_plot.h"
+#include "tests/window_test_support.h"
+
+namespace {
+
+using Platform::DrawCall;
+
+struct Segment {
+  double xa, ya, xb, yb;
+};
+
+// ---- The cell search ----
+
+// One cell (0, 0)-(1, 1) with the corner values a (lower left), b (lower right), c (upper
+// left) and d (upper right).
+std::vector<Segment> SearchOneCell(double a, double b, double c, double d) {
+  auto grid = std::make_unique<Plots::NodeGrid>();
+  grid->NumX = grid->NumY = 1;
+  grid->XStep = grid->YStep = 1;
+  grid->ZGrid[0][0] = a;
+  grid->ZGrid[1][0] = b;
+  grid->ZGrid[0][1] = c;
+  grid->ZGrid[1][1] = d;
+  std::vector<Segment> found;
+  Plots::SearchCurve(*grid, 0.001, [&](double xa, double ya, double xb, double yb) {
+    found.push_back({xa, ya, xb, yb});
+  });
+  return found;
+}
+
+TEST(SearchCurve, OneCell) {
+  const struct {
+    const char* name;
+    double a, b, c, d;
+    std::vector<Segment> segments;
+  } cases[] = {
+      {"no sign change", 1, 2, 3, 4, {}},
+      {"bottom and top crossings", -1, 1, -1, 3, {{0.5, 0, 0.25, 1}}},
+      {"left and right crossings", -1, -3, 1, 1, {{0, 0.5, 1, 0.75}}},
+      // A node exactly on the level is no sign change; it counts as a corner of the bottom edge.
+      {"corner on the level", 0, 1, -1, 1, {{0, 0, 0.5, 1}}},
+      {"corners within the tolerance", 0.0005, 1, 0.0009, 1, {{0, 0, 0, 1}}},
+      {"one corner alone", 1, 1, 1, 0.0005, {}},
+      // Bottom crossing, top corner and left crossing: three points draw nothing.
+      {"three points", -1, 1, 0.0005, 1, {}},
+      // Saddles: the bottom point goes to the nearer of the left and right points.
+      {"saddle, tie goes right", 1, -1, -1, 1, {{0.5, 0, 1, 0.5}, {0.5, 1, 0, 0.5}}},
+      {"saddle, left is nearer", 0.9, -1.1, -1.1, 0.9, {{0.45, 0, 0, 0.45}, {0.55, 1, 1, 0.55}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Segment> got = SearchOneCell(c.a, c.b, c.c, c.d);
+    ASSERT_EQ(got.size(), c.segments.size()) << c.name;
+    for (size_t k = 0; k < got.size(); ++k) {
+      EXPECT_NEAR(got[k].xa, c.segments[k].xa, 1e-12) << c.name;
+      EXPECT_NEAR(got[k].ya, c.segments[k].ya, 1e-12) << c.name;
+      EXPECT_NEAR(got[k].xb, c.segments[k].xb, 1e-12) << c.name;
+      EXPECT_NEAR(got[k].yb, c.segments[k].yb, 1e-12) << c.name;
+    }
+  }
+}
+
+TEST(SearchCurve, OverflowingProductIsARunTimeFailure) {
+  EXPECT_THROW(SearchOneCell(1e200, 1e200, 1, 1), Module1::RuntimeFailure);
+}
+
+TEST(ReadDivisionCount, RoundsAndSaturates) {
+  const struct {
+    const char* text;
+    bool number;
+    int16_t count;
+  } cases[] = {
+      {"20", true, 20},     {" 150 ", true, 150},  {"2.5", true, 2},          {"3.5", true, 4},
+      {"1E9", true, 32767}, {"-1E9", true, -32768}, {"32767.6", true, 32767}, {"0.4", true, 0},
+      {"abc", false, 0},    {"", false, 0},        {"12a", false, 0},
+  };
+  for (const auto& c : cases) {
+    int16_t count = 0;
+    EXPECT_EQ(Plots::ReadDivisionCount(c.text, count), c.number) << c.text;
+    if (c.number) {
+      EXPECT_EQ(count, c.count) << c.text;
+    }
+  }
+}
+
+// ---- The window ----
+
+// Keeps the images it is asked to print.
+class FakePrinter : public Platform::Printer {
+ public:
+  bool PrintImage(const QImage& image, QString&) override {
+    images.push_back(image);
+    return true;
+  }
+  std::vector<QImage> images;
+};
+
+struct Axis {
+  const char* from;
+  const char* to;
+  const char* num;
+};
+
+class Form18Test : public TestSupport::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Platform::InstallPrinter(&printer_);
+    Forms::get<Form1>();  // the main window's load sets the engine's start values
+    form_ = &Forms::Show<Form18>();
+    form_->Picture1->SetRecorder(&recorder_);
+  }
+  void TearDown() override {
+    Platform::InstallPrinter(nullptr);
+    WindowTest::TearDown();
+  }
+
+  void Enter(const char* expression, Axis x, Axis y) {
+    TestSupport::Type(&Forms::get<Form1>(), "Text1", expression);
+    TestSupport::Type(form_, "Text1", x.from);
+    TestSupport::Type(form_, "Text2", x.to);
+    TestSupport::Type(form_, "Text3", x.num);
+    TestSupport::Type(form_, "Text4", y.from);
+    TestSupport::Type(form_, "Text5", y.to);
+    TestSupport::Type(form_, "Text6", y.num);
+  }
+  void Go(const char* expression, Axis x, Axis y) {
+    Enter(expression, x, y);
+    TestSupport::Click(form_, "Command1");
+  }
+
+  // The blue segments drawn, in the coordinates of the function.
+  std::vector<Segment> Segments() const {
+    const Plots::NodeGrid& g = form_->Grid;
+    const double sx = g.XMax - g.XMin, sy = g.YMax - g.YMin;
+    std::vector<Segment> segments;
+    for (const DrawCall& c : recorder_.Lines(Platform::Rgb(0, 0, 255)))
+      segments.push_back({g.XMin + c.x1 * sx, g.YMin + (1 - c.y1) * sy, g.XMin + c.x2 * sx,
+                          g.YMin + (1 - c.y2) * sy});
+    return segments;
+  }
+
+  // How often each segment end occurs, ends closer than 1e-5 taken as one point.
+  static std::map<std::pair<long, long>, int> EndCounts(const std::vector<Segment>& segments) {
+    std::map<std::pair<long, long>, int> counts;
+    for (const Segment& s : segments)
+      for (auto [x, y] : {std::pair{s.xa, s.ya}, std::pair{s.xb, s.yb}})
+        ++counts[{std::lround(x * 1e5), std::lround(y * 1e5)}];
+    return counts;
+  }
+
+  int BluePixels(const QImage& image) const {
+    const QRect area = form_->Picture1->geometry();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == QColor(0, 0, 255);
+    return n;
+  }
+
+  std::vector<DrawCall::Kind> Kinds() const {
+    std::vector<DrawCall::Kind> kinds;
+    for (const DrawCall& c : recorder_.calls) kinds.push_back(c.kind);
+    return kinds;
+  }
+
+  FakePrinter printer_;
+  Platform::RecordingSurface recorder_;
+  Form18* form_ = nullptr;
+};
+
+using K = DrawCall::Kind;
+
+TEST_F(Form18Test, SmallGridDrawsAnOctagonAroundTheUnitCircle) {
+  // Nodes at -2, -1.2, -0.4, 0.4, 1.2, 2: the four inner nodes lie inside the circle.
+  Go("x^2+y^2-1", {"-2", "2", "5"}, {"-2", "2", "5"});
+  const std::vector<Segment> segments = Segments();
+  ASSERT_EQ(segments.size(), 8u);
+  // Along x = -0.4 the crossing is at -1.2 + 0.8 * 0.6 / 1.28 = -0.825, and so on by symmetry.
+  std::map<std::pair<long, long>, int> expected;
+  for (double a : {-0.4, 0.4})
+    for (double b : {-0.825, 0.825}) {
+      expected[{std::lround(a * 1e5), std::lround(b * 1e5)}] = 2;
+      expected[{std::lround(b * 1e5), std::lround(a * 1e5)}] = 2;
+    }
+  EXPECT_EQ(EndCounts(segments), expected);
+  EXPECT_EQ(Module1::VarSource, 1);
+}
+
+TEST_F(Form18Test, RingOnTwentyDivisionsWithFrame) {
+  Go("x^2+y^2-1", {"-2", "2", "20"}, {"-2", "2", "20"});
+  // The frame comes first, on the cleared picture.
+  ASSERT_GE(recorder_.calls.size(), 2u);
+  EXPECT_EQ(recorder_.calls[0].kind, K::Cls);
+  EXPECT_EQ(recorder_.calls[1].kind, K::Scale);
+  EXPECT_EQ(recorder_.Lines(Platform::Rgb(255, 0, 0)).size(), 2u);
+  EXPECT_EQ(recorder_.Lines(Platform::kForeColor).size(), 8u);
+
+  const std::vector<Segment> segments = Segments();
+  EXPECT_EQ(segments.size(), 28u);
+  for (const Segment& s : segments) {
+    EXPECT_NEAR(std::hypot(s.xa, s.ya), 1, 0.005);
+    EXPECT_NEAR(std::hypot(s.xb, s.yb), 1, 0.005);
+  }
+  // A closed ring: every end is shared by exactly two segments.
+  for (const auto& [point, count] : EndCounts(segments)) EXPECT_EQ(count, 2);
+}
+
+TEST_F(Form18Test, AHeadDrawsTheSameCurve) {
+  Go("x^2+y^2-1", {"-2", "2", "7"}, {"-2", "2", "7"});
+  const std::vector<Segment> plain = Segments();
+  recorder_.calls.clear();
+  Go("f(x,y)=x^2+y^2-1", {"-2", "2", "7"}, {"-2", "2", "7"});
+  const std::vector<Segment> headed = Segments();
+  ASSERT_EQ(headed.size(), plain.size());
+  ASSERT_FALSE(plain.empty());
+  for (size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(headed[k].xa, plain[k].xa);
+}
+
+TEST_F(Form18Test, NodesGetFifteenDigitValues) {
+  Go("x", {"0", "1", "3"}, {"0", "1", "1"});
+  EXPECT_EQ(form_->Grid.ZGrid[1][0], 0.333333333333333);
+  EXPECT_EQ(form_->Grid.ZGrid[2][1], 0.666666666666667);
+}
+
+TEST_F(Form18Test, WrongVariablesStopBeforeThePictureIsCleared) {
+  const struct {
+    const char* expression;
+    int16_t message;
+  } cases[] = {{"x+t", 32}, {"X^2+y^2-1", 32}, {"x+y+z", 31}};
+  for (const auto& c : cases) {
+    Go(c.expression, {"-2", "2", "20"}, {"-2", "2", "20"});
+    EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(c.message)) << c.expression;
+    EXPECT_EQ(Module1::ErrorFlag, 1) << c.expression;
+    EXPECT_EQ(Module1::VarSource, -1) << c.expression;
+    EXPECT_TRUE(recorder_.calls.empty()) << c.expression;
+  }
+}
+
+TEST_F(Form18Test, BadBoxesEndSilentlyBeforeThePictureIsCleared) {
+  const struct {
+    Axis x, y;
+  } cases[] = {
+      {{"-2", "2", "0"}, {"-2", "2", "20"}},    {{"-2", "2", "abc"}, {"-2", "2", "20"}},
+      {{"-2", "2", ""}, {"-2", "2", "20"}},     {{"-2", "2", "-1E9"}, {"-2", "2", "20"}},
+      {{"-2", "2", "0.4"}, {"-2", "2", "20"}},  {{"2", "-2", "20"}, {"-2", "2", "20"}},
+      {{"-2", "2", "20"}, {"1", "1", "20"}},    {{"-2", "2", "20"}, {"-2", "2", "word"}},
+  };
+  for (const auto& c : cases) {
+    Go("x^2+y^2-1", c.x, c.y);
+    EXPECT_TRUE(recorder_.calls.empty()) << c.x.num << " " << c.y.from;
+    EXPECT_TRUE(TestSupport::Dialogs().messageBoxes.empty());
+    EXPECT_EQ(Module1::VarSource, 1);
+  }
+}
+
+TEST_F(Form18Test, CountsAboveTheCapDrawWithOneHundred) {
+  const struct {
+    const char* num;
+    int16_t count;
+    const char* shown;
+  } cases[] = {{"150", 100, "100"}, {"1E9", 100, "100"}, {"2.5", 2, "2.5"}, {"100", 100, "100"}};
+  for (const auto& c : cases) {
+    recorder_.calls.clear();
+    Go("x^2+y^2-1", {"-2", "2", c.num}, {"-2", "2", "4"});
+    EXPECT_EQ(form_->Grid.NumX, c.count) << c.num;
+    EXPECT_EQ(form_->Text3->text(), c.shown) << c.num;
+    EXPECT_FALSE(Segments().empty()) << c.num;
+  }
+}
+
+TEST_F(Form18Test, ZeroEverywhereDrawsTheLeftEdgeOfEveryCell) {
+  Go("x-x", {"0", "2", "2"}, {"0", "2", "2"});
+  const std::vector<Segment> segments = Segments();
+  ASSERT_EQ(segments.size(), 4u);
+  const Segment expected[] = {{0, 0, 0, 1}, {1, 0, 1, 1}, {0, 1, 0, 2}, {1, 1, 1, 2}};
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(segments[k].xa, expected[k].xa, 1e-6);
+    EXPECT_NEAR(segments[k].ya, expected[k].ya, 1e-6);
+    EXPECT_NEAR(segments[k].xb, expected[k].xb, 1e-6);
+    EXPECT_NEAR(segments[k].yb, expected[k].yb, 1e-6);
+  }
+}
+
+TEST_F(Form18Test, EvaluationErrorLeavesThePictureCleared) {
+  Go("sqr(x)+y", {"-1", "1", "4"}, {"-1", "1", "4"});
+  EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(12));
+  EXPECT_EQ(Module1::VarSource, -1);
+  EXPECT_EQ(Kinds(), std::vector<K>{K::Cls});
+}
+
+TEST_F(Form18Test, FrameFailureEndsTheRunQuietly) {
+  // A span with no step, and ticks too far from 0 for their 16-bit multiple.
+  const Axis cases[] = {{"0", "40000", "1"}, {"1000000", "1000001", "1"}};
+  for (const Axis& x : cases) {
+    recorder_.calls.clear();
+    Go("x-y", x, {"-1", "1", "1"});
+    EXPECT_EQ(Kinds(), (std::vector<K>{K::Cls, K::Scale})) << x.to;
+    EXPECT_EQ(Module1::VarSource, -1);
+    EXPECT_EQ(Module1::StopFlag, 1);
+    EXPECT_TRUE(TestSupport::Dialogs().messageBoxes.empty());
+    EXPECT_TRUE(TestSupport::ErrorWindowText().isEmpty());
+  }
+}
+
+TEST_F(Form18Test, CloseWhileSamplingEndsTheRunAtItsNextYield) {
+  Enter("x^2+y^2-1", {"-2", "2", "20"}, {"-2", "2", "20"});
+  QTimer::singleShot(0, form_->Command2, &QPushButton::click);
+  TestSupport::Click(form_, "Command1");
+  EXPECT_FALSE(Forms::IsLoaded<Form18>());
+  // Only the clearing reached the picture: no frame and no curve.
+  EXPECT_EQ(Kinds(), std::vector<K>{K::Cls});
+}
+
+TEST_F(Form18Test, GoWhileGoIsYieldingIsRefused) {
+  Enter("x^2+y^2-1", {"-2", "2", "5"}, {"-2", "2", "5"});
+  QTimer::singleShot(0, form_->Command1, &QPushButton::click);
+  TestSupport::Click(form_, "Command1");
+  const std::vector<K> kinds = Kinds();
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), K::Cls), 1);
+  EXPECT_EQ(Segments().size(), 8u);
+}
+
+TEST_F(Form18Test, PrintHoldsTheDrawingOnlyWhenTicked) {
+  Go("x^2+y^2-1", {"-2", "2", "20"}, {"-2", "2", "20"});
+  EXPECT_GT(BluePixels(form_->grab().toImage()), 100);  // shown on the screen
+  TestSupport::Click(form_, "Command3");
+  ASSERT_EQ(printer_.images.size(), 1u);
+  EXPECT_EQ(BluePixels(printer_.images[0]), 0);
+
+  TestSupport::Click(form_, "Check1");
+  ASSERT_TRUE(form_->Check1->isChecked());
+  TestSupport::Click(form_, "Command1");
+  TestSupport::Click(form_, "Command3");
+  ASSERT_EQ(printer_.images.size(), 2u);
+  EXPECT_GT(BluePixels(printer_.images[1]), 100);
+}
+
+TEST_F(Form18Test, CaptionsFollowTheLanguage) {
+  const struct {
+    int16_t language;
+    const char *title, *frame1, *frame2, *num, *go, *close, *print;
+  } cases[] = {
+      {1, "Negative Function", "Ｘ Axis", "Ｙ Axis", "Num", "Go", "Close", "Print"},
+      {2, "陰関数", "X軸", "Y軸", "分割", "開始", "中止", "印刷"},
+  };
+  for (const auto& c : cases) {
+    Forms::Unload<Form18>();
+    TestSupport::ProcessEvents();
+    Module1::Language = c.language;
+    Form18& f = Forms::get<Form18>();
+    EXPECT_EQ(f.windowTitle(), QString(c.title));
+    EXPECT_EQ(f.Frame1->title(), QString(c.frame1));
+    EXPECT_EQ(f.Frame2->title(), QString(c.frame2));
+    EXPECT_EQ(f.Label2->text(), QString(c.num));
+    EXPECT_EQ(f.Label4->text(), QString(c.num));
+    EXPECT_EQ(f.Label1->text(), QString("～"));
+    EXPECT_EQ(f.Command1->text(), QString(c.go));
+    EXPECT_EQ(f.Command2->text(), QString(c.close));
+    EXPECT_EQ(f.Command3->text(), QString(c.print));
+    EXPECT_EQ(f.Check1->text(), QString(c.print));
+    EXPECT_EQ(Module1::VarSource, 1);
+    EXPECT_EQ(f.Tolerance, 0.001);
+  }
+}
+
+}  // namespace
