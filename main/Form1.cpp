@@ -9,6 +9,11 @@
 #include "engine/messages.h"
 #include "engine/numtext.h"
 #include "engine/protocol.h"
+#include "main/Form13.h"
+#include "main/Form4.h"
+#include "main/Form6.h"
+#include "main/function_file.h"
+#include "main/settings_file.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "plots/Form2.h"
@@ -57,11 +62,19 @@ Form1::Form1() : FormBase("Form1") {
   layout->addWidget(Frame1);
   layout->addWidget(Frame2);
   layout->addLayout(grid);
+  // The window fits both caption sets, so a language switch never resizes it.
+  EnglishJapanese();
+  const QSize japanese = minimumSizeHint();
   SetEnglishCaptions();
+  setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
-  for (QPushButton* b : {Command1, Command2, Command4, Command5, Command6, Command14}) b->setEnabled(true);
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command8, Command12, Command14})
+    b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
+  OnClick(Command3, &Form1::Command3_Click);
+  OnClick(Command8, &Form1::Command8_Click);
+  OnClick(Command12, &Form1::Command12_Click);
   OnClick(Command4, &Form1::Command4_Click);
   OnClick(Command5, &Form1::Command5_Click);
   OnClick(Command6, &Form1::Command6_Click);
@@ -90,9 +103,13 @@ void Form1::EnglishJapanese() {
 
 void Form1::form_Load() {
   Module1::Language = 1;
+  ReadLanguageSetting();
   if (Module1::Language == 2) EnglishJapanese();
   Module1::InitEngine();
+  FunctionFile::ReadFunctionFile();
 }
+
+void Form1::ReadLanguageSetting() { SettingsFile::ReadLanguageSetting(); }
 
 // Calc: evaluates the Function box; the head before an "=" is ignored.
 void Form1::Command1_Click() {
@@ -118,6 +135,10 @@ void Form1::Command2_Click() {
   for (auto [member, value] : {std::pair{19, 6}, {20, 3}, {22, 0}, {31, 1}, {1, 0}}) chart.SetProperty(member, value);
   Forms::Show<Form2>();
 }
+
+void Form1::Command3_Click() { Forms::Show<Form4>(); }
+void Form1::Command8_Click() { Forms::Show<Form6>(); }
+void Form1::Command12_Click() { Forms::Show<Form13>(); }
 
 // Rec: registers the Function box as a user function.
 void Form1::Command4_Click() { Module1::RegisterFunction(ToEngine(Text1->text())); }

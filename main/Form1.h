@@ -18,9 +18,12 @@ class Form1 : public Forms::FormBase {
 
   void Command1_Click();   // Calc
   void Command2_Click();   // Graph
+  void Command3_Click();   // List
   void Command4_Click();   // Rec
   void Command5_Click();   // Clear
   void Command6_Click();   // End
+  void Command8_Click();   // Help
+  void Command12_Click();  // Edit
   void Command14_Click();  // Delay
 
   QGroupBox* Frame1;
@@ -41,6 +44,7 @@ class Form1 : public Forms::FormBase {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void ReadLanguageSetting();
   std::array<QPushButton**, 20> Buttons();
   bool shown_ = false;
 };

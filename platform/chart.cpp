@@ -204,6 +204,8 @@ void Chart::Draw() {
       lower->append(outline.front());
       lower->append(outline.back());
       auto* area = new QAreaSeries(upper, lower);
+      upper->setParent(area);  // the area series does not own its two lines
+      lower->setParent(area);
       area->setColor(colour);
       area->setBorderColor(colour.darker());
       line = outline;

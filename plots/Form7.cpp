@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/module1.h"
+#include "main/Form4.h"
 #include "platform/controls.h"
 
 namespace {
@@ -31,7 +32,6 @@ Form7::Form7() : FormBase("Form7") {
   Option2 = new QRadioButton(this);
   Option2->setObjectName("Option2");
   Command1 = Platform::MakeButton(this, "Command1", "List");
-  Command1->setEnabled(false);  // opens the function list once that window exists
   Command2 = Platform::MakeButton(this, "Command2", "Clear");
   Command3 = Platform::MakeButton(this, "Command3", "Close");
 
@@ -49,6 +49,7 @@ Form7::Form7() : FormBase("Form7") {
 
   OnClick(Option1, &Form7::Option1_Click);
   OnClick(Option2, &Form7::Option2_Click);
+  OnClick(Command1, &Form7::Command1_Click);
   OnClick(Command2, &Form7::Command2_Click);
   OnClick(Command3, &Form7::Command3_Click);
   connect(Text1, &QLineEdit::textChanged, this, [this] { Run([this] { Text1_Change(); }); });
@@ -80,6 +81,9 @@ void Form7::Option1_Click() { MarkActive(1); }
 void Form7::Option2_Click() { MarkActive(2); }
 void Form7::Text1_Change() { MarkActive(1); }
 void Form7::Text2_Change() { MarkActive(2); }
+
+// List: the function list, whose Selct fills the active box.
+void Form7::Command1_Click() { Forms::Show<Form4>(); }
 
 void Form7::Command2_Click() {
   if (Module1::ListTarget == 1) Text1->clear();

@@ -20,6 +20,7 @@ class Form7 : public Forms::FormBase {
   void Option2_Click();  // the Y box becomes active
   void Text1_Change();
   void Text2_Change();
+  void Command1_Click();  // List
   void Command2_Click();  // Clear
   void Command3_Click();  // Close
 

@@ -1,8 +1,11 @@
 // The main window, driven as a user drives it.
 #include <QTest>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include "engine/messages.h"
+#include "engine/engine.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form3.h"
@@ -172,4 +175,19 @@ TEST_F(Form1Test, GraphOpensTheGraphWindowAndResizeClosesIt) {
   f.showMaximized();
   ProcessEvents();
   EXPECT_FALSE(Forms::IsLoaded<Form2>());
+}
+
+TEST_F(Form1Test, StartUpReadsTheLanguageAndTheFunctionFile) {
+  QFile def(QDir(Dir()).filePath("TANDRO.DEF"));
+  ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+  def.write("Japanese\r\n");
+  def.close();
+  ASSERT_TRUE(QFile::copy(TANDRO_FIXTURES "/function_file/bad_line.dat", QDir(Dir()).filePath("TANDRO.DAT")));
+  Form1& f = Main();
+  ProcessEvents();
+  EXPECT_EQ(Module1::Language, 2);
+  EXPECT_EQ(f.Command1->text(), "計算");
+  EXPECT_EQ(f.Frame2->title(), "答");
+  EXPECT_EQ(Module1::RegisteredFunctionCount(), 3);
+  EXPECT_EQ(ErrorWindowText(), "変数名または関数名が正しくありません");  // still readable after the first showing
 }

@@ -8,7 +8,9 @@
 
 #include "engine/messages.h"
 #include "engine/module1.h"
+#include "engine/engine.h"
 #include "engine/recordstore.h"
+#include "main/Form4.h"
 #include "platform/forms.h"
 #include "plots/Form2.h"
 #include "plots/Form7.h"
@@ -170,7 +172,6 @@ TEST_F(ParameterWindowTest, TheEditedOrChosenBoxBecomesActive) {
 
 TEST_F(ParameterWindowTest, CloseLeavesParametricMode) {
   Form7& parameter = Open("x", "0", "1");
-  EXPECT_FALSE(parameter.Command1->isEnabled());
   Click(&parameter, "Command3");
   EXPECT_EQ(Module1::GraphMode, 1);
   EXPECT_FALSE(Forms::IsLoaded<Form7>());
@@ -202,3 +203,18 @@ TEST_F(ParameterWindowTest, Captions) {
 }
 
 }  // namespace
+
+TEST_F(ParameterWindowTest, ListSelctFillsTheActiveBoxAndStaysOpen) {
+  Form7& parameter = Open("cos(t)", "0", "1");
+  ASSERT_TRUE(Module1::RegisterFunction("g(t)=sin(t)"));
+  Click(&parameter, "Option2");
+  Click(&parameter, "Command1");
+  ASSERT_TRUE(Forms::IsLoaded<Form4>());
+  Form4& list = Forms::get<Form4>();
+  EXPECT_TRUE(list.isVisible());
+  list.List1->setCurrentRow(0);
+  Click(&list, "Command3");
+  EXPECT_EQ(parameter.Text2->text(), "g(t)=sin(t)");
+  EXPECT_EQ(parameter.Text1->text(), "cos(t)");
+  EXPECT_TRUE(Forms::IsLoaded<Form4>());
+}

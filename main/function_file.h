@@ -1,0 +1,28 @@
+#pragma once
+// The registered user functions as text: the function list's lines and the user-function
+// file TANDRO.DAT of the current directory, its writer and its start-up reader.
+#include <QString>
+#include <cstdint>
+#include <string>
+
+namespace FunctionFile {
+
+// The list line of a row: name, "(", the parameters separated by ",", ")", "=", then the
+// token texts of the body, concatenated (f(x,y)=x+y; g()=5).
+std::string ListLine(int16_t row);
+// The file line of a row: the list line with every "," written as "@", so that commas inside
+// integ and sgm arguments do not split the line when it is read back.
+std::string FileLine(int16_t row);
+
+// Writes TANDRO.DAT: one line per registered function, row 1 first, each ended by CR LF.
+// The old file is replaced only when the new one is complete. The reason of a failure,
+// empty on success.
+QString WriteFunctionFile();
+
+// Start-up: reads TANDRO.DAT field by field, turns every "@" back into ",", and registers
+// each field in the next row, also when it draws a message (the row then holds what the head
+// parser and the tokenizer filled in). A missing or unreadable file registers nothing; a
+// field beyond the 49th function shows message 9 and ends the reading.
+void ReadFunctionFile();
+
+}  // namespace FunctionFile

@@ -1,0 +1,40 @@
+#pragma once
+// The program's text files: one field reader for every file it reads, and one writer that
+// replaces a file only once its new contents are complete.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Reads the fields of a text one after another. A field ends at a comma or at the line end;
+// blanks (spaces, tabs) at its start are skipped; a field that starts with a double quote is
+// taken up to the closing quote, without the quotes, and a comma inside belongs to it. Lines
+// end in CR LF, LF or a lone CR, and no CR is ever part of a field. A UTF-8 byte-order mark at
+// the start of the text is skipped. An empty line is one empty field; a comma right before a
+// line end is followed by an empty field.
+class FieldReader {
+ public:
+  explicit FieldReader(QByteArray text);
+  // The whole file read into memory; nullopt when it cannot be opened or read (a missing
+  // file, a directory).
+  static std::optional<FieldReader> FromFile(const QString& path);
+
+  // No field left: the text is used up (a line end after the last field included).
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  // The next field (empty at the end).
+  std::string Next();
+
+ private:
+  QByteArray text_;
+  qsizetype pos_ = 0;
+};
+
+// Writes the lines, each ended by CR LF, to a new file beside `path` that replaces the old
+// one only when it is complete; on a failure the old file stays as it was. Returns the
+// reason of a failure, empty on success.
+QString WriteTextLines(const QString& path, const std::vector<std::string>& lines);
+
+}  // namespace Platform
