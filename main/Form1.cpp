@@ -131,8 +131,7 @@ void Form1::Command2_Click() {
   StopFlag = 0;
   IntegActive = -1;
   for (int k = 1; k <= kMaxSlots; ++k) IntegSlot[k].Cached = -1;
-  Platform::Chart& chart = *Forms::get<Form2>().Graph1;
-  for (auto [member, value] : {std::pair{19, 6}, {20, 3}, {22, 0}, {31, 1}, {1, 0}}) chart.SetProperty(member, value);
+  Forms::get<Form2>().Graph1->StandardSetUp();
   Forms::Show<Form2>();
 }
 

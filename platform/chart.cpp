@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <utility>
 #include <QChartView>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -118,6 +119,10 @@ void Chart::SetProperty(int member, double value) {
     default:
       break;
   }
+}
+
+void Chart::StandardSetUp() {
+  for (auto [member, value] : {std::pair{19, 6}, {20, 3}, {22, 0}, {31, 1}, {1, 0}}) SetProperty(member, value);
 }
 
 void Chart::SetIndexed(int member, int index, double value) {

@@ -41,6 +41,8 @@ class Chart : public QWidget {
 
   void SetProperty(int member, double value);
   void SetIndexed(int member, int index, double value);
+  // The standard set-up of every tool: line chart, set-up values 3 and 0, one data set, 0.
+  void StandardSetUp();
 
   // The last value written to a member (its start value when never written).
   double Property(int member) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <deque>
@@ -11,7 +12,21 @@
 #include <utility>
 #include <vector>
 
+#include "platform/printer.h"
+
 namespace TestSupport {
+
+// A printer that keeps the images it is sent; a non-empty failure makes every print fail with it.
+class RecordingPrinter : public Platform::Printer {
+ public:
+  bool PrintImage(const QImage& image, QString& error) override {
+    images.push_back(image);
+    error = failure;
+    return failure.isEmpty();
+  }
+  std::vector<QImage> images;
+  QString failure;
+};
 
 struct ScriptedDialogs {
   std::deque<std::string> inputAnswers;  // none left means Cancel

@@ -23,16 +23,7 @@ constexpr int32_t kRed = Rgb(255, 0, 0);
 constexpr int32_t kBlue = Rgb(0, 0, 255);
 
 // Keeps what it is asked to print; fails with a reason when one is set.
-class FakePrinter : public Platform::Printer {
- public:
-  bool PrintImage(const QImage& image, QString& error) override {
-    images.push_back(image);
-    error = failure;
-    return failure.isEmpty();
-  }
-  std::vector<QImage> images;
-  QString failure;
-};
+using FakePrinter = TestSupport::RecordingPrinter;
 
 class DrawingSurfaceTest : public TestSupport::WindowTest {
  protected:

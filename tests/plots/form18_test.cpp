@@ -102,14 +102,7 @@ TEST(ReadDivisionCount, RoundsAndSaturates) {
 // ---- The window ----
 
 // Keeps the images it is asked to print.
-class FakePrinter : public Platform::Printer {
- public:
-  bool PrintImage(const QImage& image, QString&) override {
-    images.push_back(image);
-    return true;
-  }
-  std::vector<QImage> images;
-};
+using FakePrinter = TestSupport::RecordingPrinter;
 
 struct Axis {
   const char* from;

@@ -366,13 +366,7 @@ TEST_F(GraphWindowTest, APlotButtonDuringAPlotIsRefused) {
 }
 
 TEST_F(GraphWindowTest, PrintSendsTheWindowImageToThePrinter) {
-  struct : Platform::Printer {
-    std::vector<QImage> images;
-    bool PrintImage(const QImage& image, QString&) override {
-      images.push_back(image);
-      return true;
-    }
-  } printer;
+  TestSupport::RecordingPrinter printer;
   Platform::InstallPrinter(&printer);
   Form2& graph = Open("x^2", "-2", "2");
   Click(&graph, "Command1");
