@@ -3,6 +3,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/messages.h"
@@ -182,30 +183,39 @@ bool RegisterFunction(std::string_view text) {
 }
 
 double CallUserFunction(const std::string& name, const double* args, int16_t p) {
-  // The caller's postfix row and integral slots, put back after the call.
+  // The caller's postfix row and integral slots, put back however the call ends (the caller
+  // evaluates its row in place). One buffer per nesting depth, kept for reuse.
   struct Saved {
     std::array<TokText, kMaxTokens + 1> value;
     std::array<int16_t, kMaxTokens + 1> kind, prec, link;
     std::array<IntegSlotRow, kMaxSlots + 1> slots;
     int16_t slotCount;
   };
-  auto saved = std::make_unique<Saved>();
+  static std::vector<std::unique_ptr<Saved>> buffers;
+  if (static_cast<int>(buffers.size()) <= callDepth) buffers.push_back(std::make_unique<Saved>());
+  Saved& saved = *buffers[callDepth];
   for (int i = 1; i <= kMaxTokens; ++i) {
-    saved->value[i] = TokenValue[i];
-    saved->kind[i] = TokenKind[i];
-    saved->prec[i] = TokenPrec[i];
-    saved->link[i] = TokenLink[i];
+    saved.value[i] = TokenValue[i];
+    saved.kind[i] = TokenKind[i];
+    saved.prec[i] = TokenPrec[i];
+    saved.link[i] = TokenLink[i];
   }
-  saved->slots = IntegSlot;
-  saved->slotCount = IntegCount;
-  struct SlotRestore {
+  saved.slots = IntegSlot;
+  saved.slotCount = IntegCount;
+  struct Restore {
     Saved& s;
-    ~SlotRestore() {
+    ~Restore() {
+      for (int i = 1; i <= kMaxTokens; ++i) {
+        TokenValue[i] = s.value[i];
+        TokenKind[i] = s.kind[i];
+        TokenPrec[i] = s.prec[i];
+        TokenLink[i] = s.link[i];
+      }
       IntegSlot = s.slots;
       IntegCount = s.slotCount;
       --callDepth;
     }
-  } restoreSlots{*saved};
+  } restore{saved};
   ++callDepth;
 
   int k = 0;
@@ -255,12 +265,6 @@ double CallUserFunction(const std::string& name, const double* args, int16_t p) 
   if (m < 0) return failed();
   const double v = EvaluatePostfix(m);
   if (ErrorFlag == 1) return failed();
-  for (int i = 1; i <= kMaxTokens; ++i) {
-    TokenValue[i] = saved->value[i];
-    TokenKind[i] = saved->kind[i];
-    TokenPrec[i] = saved->prec[i];
-    TokenLink[i] = saved->link[i];
-  }
   return v;
 }
 

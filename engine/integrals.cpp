@@ -123,7 +123,10 @@ bool CompileSlotExpression(int16_t k, Compiled& kept) {
   ExprLeft.clear();
   Tokenize();
   if (ErrorFlag == 1) return false;
-  Keep(kept, ToPostfix(UserFuncNext));
+  const int16_t n = ToPostfix(UserFuncNext);
+  // Read once here, so that the copy each evaluation restores knows what its texts read as.
+  for (int i = 1; i <= n; ++i) TokenValue[i].Prime();
+  Keep(kept, n);
   CollectFreeVariables();
   return true;
 }
@@ -139,6 +142,13 @@ std::nullopt_t ComputationFault(const RuntimeFailure& failure) {
 // Replaces each pair "k word" of the postfix row by the slot's computed value.
 template <class ComputeSlot>
 int16_t Resolve(int16_t n, std::string_view word, ComputeSlot compute) {
+  // A row without the word stays as it is; only the flag ends as a resolution leaves it.
+  bool found = false;
+  for (int i = 1; i <= n && !found; ++i) found = TokenValue[i] == word;
+  if (!found) {
+    IntegActive = IntegActive == 1 ? 1 : -1;
+    return n;
+  }
   // A resolution nested in another one's computation (an integral in a function that an
   // integrand calls) gives the outer computation its flag back.
   struct ActiveScope {

@@ -29,11 +29,19 @@ int32_t StepDown(int32_t i) {
   return i - 1;
 }
 
+// a - trunc(a) == 0, without a library call: a whole number (not infinite, not NaN).
+bool IsWhole(double a) {
+  if (std::fabs(a) < 4503599627370496.0) return static_cast<double>(static_cast<int64_t>(a)) == a;
+  return std::isfinite(a);  // from 2^52 up every Double is whole
+}
+
 double Power(double b, double a) {
   if (a == 0) return 1;
   if (b == 0) return 0;
-  if (a - std::trunc(a) == 0) {
-    const int32_t n = TruncInt16(std::fabs(a));
+  if (IsWhole(a)) {
+    // TruncInt16 of a whole |a|, without its library call.
+    if (std::fabs(a) > 32767) Fail(kOverflow);
+    const auto n = static_cast<int32_t>(std::fabs(a));
     double r = 1;
     for (int32_t i = 1; i <= n; i = StepUp(i)) r = Checked(b * r);
     if (a < 0) {

@@ -5,6 +5,15 @@
 #include "engine/numtext.h"
 
 namespace Module1 {
+
+// With the evaluator (engine/evaluator.cpp). PrimeRow links the repeated operands of the
+// global row and works out what each entry reads as and how it is evaluated, so that copies of
+// the row carry it. EvaluatePrimedRow evaluates a row saved from a primed row as it stands,
+// without the global row, as EvaluateAt does (VarValue := x; false and VarSource := -1 when
+// it failed).
+void PrimeRow(int16_t m);
+bool EvaluatePrimedRow(const SavedRow& saved, double x, double& value);
+
 namespace {
 
 bool runActive = false;
@@ -44,6 +53,16 @@ bool Evaluate(int16_t m, double& value) {
     return false;
   }
   return true;
+}
+
+// EvaluateAt of a row with sums: restore, resolve the sums, evaluate. Kept out of EvaluateAt,
+// whose road without sums then costs no more than a jump.
+[[gnu::noinline]] bool EvaluateWithSums(const SavedRow& saved, double x, double& value) {
+  VarValue = x;
+  int16_t m;
+  if (!PrepareRow(saved, m)) return false;
+  VarValue = x;
+  return Evaluate(m, value);
 }
 
 bool StopAtLimit(int16_t code) {
@@ -91,6 +110,7 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
   UserFuncBody[UserFuncNext] = body;
   if (resolved < 0) return false;
 
+  PrimeRow(resolved);
   saved.Count = resolved;
   for (int i = 1; i <= resolved; ++i) {
     saved.Value[i] = TokenValue[i];
@@ -124,11 +144,9 @@ bool EvaluateOnce(const SavedRow& saved, double& value) {
 }
 
 bool EvaluateAt(const SavedRow& saved, double x, double& value) {
-  VarValue = x;
-  int16_t m;
-  if (!PrepareRow(saved, m)) return false;
-  VarValue = x;
-  return Evaluate(m, value);
+  // Nothing to resolve: the saved row is evaluated as it stands, without restoring it.
+  if (!saved.HasSums) return EvaluatePrimedRow(saved, x, value);
+  return EvaluateWithSums(saved, x, value);
 }
 
 bool EvaluateAtXY(const SavedRow& saved, double x, double y, double& value) {

@@ -1,8 +1,11 @@
 #include "engine/toktext.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstring>
 
 #include "engine/numtext.h"
+#include "engine/runtime_failure.h"
 
 namespace Module1 {
 
@@ -24,82 +27,164 @@ OpCode OperatorCode(std::string_view n) {
   return OpCode::UserFunction;
 }
 
-TokText::TokText(const TokText& o) { *this = o; }
+namespace {
 
-TokText& TokText::operator=(const TokText& o) {
-  if (this == &o) return *this;
-  if (!o.pending_) text_ = o.text_;
-  pending_ = o.pending_;
-  rounded_ = o.rounded_;
-  class_ = o.class_;
-  op_ = o.op_;
-  opKnown_ = o.opKnown_;
-  value_ = o.value_;
-  number_ = o.number_;
-  blank_ = o.blank_;
-  return *this;
+// The 15 digits of a = m * 2^q at decimal exponent e: floor(a * 10^(14 - e)) and whether the
+// exact rest rounds it up (ties to even), for 1E-8 <= a < 1E+15 at its decimal exponent e.
+inline uint64_t DecimalDigits(uint64_t m, int q, int e, bool& up) {
+  static constexpr uint64_t kPow5[24] = {
+      1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
+      9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
+      152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull, 95367431640625ull,
+      476837158203125ull, 2384185791015625ull, 11920928955078125ull};
+  // a * 10^k = m * 5^k / 2^sh, and 0 < sh < 64 in this range
+  const int k = 14 - e;
+  const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPow5[k];
+  const int sh = -(q + k);
+  const uint64_t hi = static_cast<uint64_t>(n >> 64), lo = static_cast<uint64_t>(n);
+  const uint64_t digits = (hi << (64 - sh)) | (lo >> sh);
+  const uint64_t rest = lo & ((uint64_t{1} << sh) - 1), half = uint64_t{1} << (sh - 1);
+  up = rest > half || (rest == half && (digits & 1));
+  return digits;
+}
+
+}  // namespace
+
+double RoundFifteen(double v) {
+  const double a = std::fabs(v);
+  if (!(a >= 1e-8 && a < 1e15)) return RoundSignificant(v);
+  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // The least Double at or above 10^j, j = -8..15: a >= kAtLeast[j + 8] exactly when a >= 10^j.
+  // Only the Doubles nearest to 1E-7 and 1E-6 lie below their powers of ten.
+  static constexpr double kAtLeast[24] = {
+      1e-8, 0x1.ad7f29abcaf49p-24, 0x1.0c6f7a0b5ed8ep-20, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  // The decimal exponent of a: floor(log10(a)) is the binary exponent's decimal part or one more.
+  int e = ((biased - 1023) * 78913) >> 18;
+  if (a >= kAtLeast[e + 9]) ++e;
+  // The 15 digits: a * 10^(14 - e) rounded to a whole number, ties to even. The product is
+  // within 1/16 of the exact one; only when it lies that close to a half is it worked out
+  // exactly.
+  const double scaled = a * kPow10[14 - e];
+  constexpr double kTwo52 = 4503599627370496.0;
+  double digits = (scaled + kTwo52) - kTwo52;
+  if (!(std::fabs(scaled - digits) < 0.4375)) {
+    const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    bool up;
+    digits = static_cast<double>(DecimalDigits(m, biased - 1075, e, up) + (up ? 1 : 0));
+  }
+  // Both factors are exact Doubles: one correctly rounded division, as reading the text gives.
+  const double r = digits / kPow10[14 - e];
+  return v < 0 ? -r : r;
+}
+
+// Keeps a text: inside the token when it fits, in text_ otherwise.
+void TokText::Store(std::string_view s) const {
+  if (s.size() <= static_cast<size_t>(kInline)) {
+    std::memmove(s_.chars, s.data(), s.size());
+    s_.size = static_cast<uint8_t>(s.size());
+    s_.isLong = false;
+  } else {
+    text_.assign(s);
+    s_.isLong = true;
+  }
+  textBuilt_ = false;
 }
 
 void TokText::Set(std::string_view s) {
-  text_.assign(s);
-  pending_ = false;
-  rounded_ = true;
-  class_ = Class::Unknown;
-  opKnown_ = false;
+  Store(s);
+  s_.pending = false;
+  s_.rounded = true;
+  s_.cls = Class::Unknown;
+  s_.opKnown = false;
+  s_.step = 0;
 }
 
 void TokText::SetNumber(double v, bool leadingBlank) {
-  number_ = v;
-  blank_ = leadingBlank;
-  pending_ = true;
-  rounded_ = false;
-  class_ = Class::Number;
-  opKnown_ = true;
-  op_ = OpCode::UserFunction;  // a number text is no operator name
+  s_.number = v;
+  s_.blank = leadingBlank;
+  s_.pending = true;
+  s_.rounded = false;
+  s_.cls = Class::Number;
+  s_.opKnown = true;
+  s_.op = OpCode::UserFunction;  // a number text is no operator name
+  s_.step = 0;
+}
+
+// Writes the pending number text into the token.
+void TokText::Format() const {
+  char buf[40];
+  const int n = FormatNumText(s_.number, buf);
+  const int skip = !s_.blank && buf[0] == ' ' ? 1 : 0;
+  Store(std::string_view(buf + skip, n - skip));
+  s_.pending = false;
+}
+
+std::string_view TokText::View() const {
+  return s_.isLong ? std::string_view(text_) : std::string_view(s_.chars, s_.size);
 }
 
 const std::string& TokText::str() const {
-  if (pending_) {
-    char buf[40];
-    const int n = FormatNumText(number_, buf);
-    const int skip = !blank_ && buf[0] == ' ' ? 1 : 0;
-    text_.assign(buf + skip, n - skip);
-    pending_ = false;
+  if (s_.pending) Format();
+  if (!s_.isLong && !textBuilt_) {
+    text_.assign(s_.chars, s_.size);
+    textBuilt_ = true;
   }
   return text_;
 }
 
 bool TokText::operator==(std::string_view s) const {
-  // A number text never starts with a letter.
-  if (pending_ && (s.empty() || std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-  return str() == s;
-}
-
-TokText::Class TokText::Classify() const {
-  if (class_ == Class::Unknown) {
-    Class c = text_ == "PI" ? Class::Pi : text_ == "E" ? Class::E
-              : IsNumberText(text_) ? Class::Number : Class::Other;
-    value_ = (c == Class::Pi || c == Class::E) ? 0 : LeadingNumber(text_);
-    class_ = c;
+  if (s_.pending) {
+    // A number text never starts with a letter.
+    if (s.empty() || std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_') return false;
+    Format();
   }
-  return class_;
+  return View() == s;
 }
 
-double TokText::Value() const {
+bool TokText::SameText(const TokText& o) const {
+  if (s_.pending) Format();
+  if (o.s_.pending) o.Format();
+  return View() == o.View();
+}
+
+TokText::Class TokText::ReadText() const {
+  const std::string_view t = View();
+  const Class c = t == "PI" ? Class::Pi : t == "E" ? Class::E : IsNumberText(t) ? Class::Number : Class::Other;
+  s_.value = (c == Class::Pi || c == Class::E) ? 0 : LeadingNumber(t);
+  s_.cls = c;
+  return c;
+}
+
+double TokText::ReadValue() const {
   Classify();
-  if (!rounded_) {
-    value_ = RoundSignificant(number_);
-    rounded_ = true;
+  if (!s_.rounded) {
+    s_.value = RoundFifteen(s_.number);
+    s_.rounded = true;
   }
-  return value_;
+  return s_.value;
 }
 
-OpCode TokText::Op() const {
-  if (!opKnown_) {
-    op_ = OperatorCode(text_);
-    opKnown_ = true;
+OpCode TokText::LookUpOp() const {
+  s_.op = OperatorCode(View());
+  s_.opKnown = true;
+  return s_.op;
+}
+
+void TokText::Prime() const {
+  try {
+    Value();
+  } catch (const RuntimeFailure&) {
+    return;
   }
-  return op_;
+  Op();
+  if (s_.pending) Format();
 }
 
 }  // namespace Module1

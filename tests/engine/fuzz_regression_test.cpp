@@ -1,0 +1,139 @@
+// Hostile input: what the fuzz targets of fuzz/ check on every input, pinned on the cases that
+// take the engine's limits and its fast evaluation to their edges.
+#include "tests/engine/engine_fixture.h"
+
+#include <cmath>
+
+#include "engine/constexpr_reader.h"
+
+using namespace Module1;
+
+namespace {
+
+// A row as the start-up reader stores a TANDRO.DAT line: registered also when a step drew a
+// message, so that its body may call the function itself.
+void StoreRow(const std::string& text) {
+  ExprText = text;
+  SplitAtEquals();
+  const bool extracted = ExtractIntegrals() >= 0 && ExtractSigmas() >= 0;
+  ParseFunctionHead();
+  if (extracted) {
+    Tokenize();
+    ExpandIntegSlots();
+    ExpandSgmSlots();
+  }
+  ++UserFuncNext;
+}
+
+std::string Nested(int depth) { return std::string(depth, '(') + "1" + std::string(depth, ')'); }
+
+}  // namespace
+
+TEST_F(EngineTest, DeepNestingAndLongTextsAreRefusedByTheTokenLimit) {
+  std::string sum = "1";
+  for (int i = 0; i < 50000; ++i) sum += "+1";
+  for (const std::string& text : {Nested(5000), sum}) {
+    ui = ScriptedUi{};
+    EXPECT_EQ(Calc(text), "");
+    EXPECT_EQ(Messages(), std::vector<int>{10});
+    ui = ScriptedUi{};
+    VarSource = 1;
+    SavedRow saved;
+    EXPECT_FALSE(CompileText(text, {CompileMode::Plot, 1, 24}, saved));
+    EXPECT_EQ(Messages(), std::vector<int>{10});
+    // The constant reader reads a text beyond its 100 tokens as 0.
+    std::string constant = text;
+    EXPECT_EQ(EvaluateConstExpr(constant), 0);
+  }
+  EXPECT_EQ(Calc(Nested(49)), "1");  // 99 tokens
+}
+
+TEST_F(EngineTest, ANameOfThousandsOfLettersIsOneToken) {
+  // A name of 5000 letters is one token: the plot's free variable.
+  const std::string name(5000, 'x');
+  VarSource = 1;
+  SavedRow saved;
+  ASSERT_TRUE(CompileText(name + "*" + name + "+1", {CompileMode::Plot, 1, 24}, saved));
+  double v = 0;
+  ASSERT_TRUE(EvaluateAt(saved, 0.1, v));
+  EXPECT_EQ(v, 0.1 * RoundSignificant(0.1) + 1);
+  EXPECT_EQ(saved.Value[1].str(), name);
+}
+
+TEST_F(EngineTest, RecursionThroughAStoredRowEndsAtThirtyTwoCalls) {
+  // Every call of f computes an integral and a sum of f: the deepest frames of the engine.
+  StoreRow("f(x)=integ(f(t),0,1,2)+sgm(f(k),1,2,k)+1");
+  ASSERT_EQ(UserFuncNext, 2);
+  EXPECT_EQ(Calc("f(1)"), "");
+  ASSERT_EQ(ui.messageBoxes.size(), 1u);
+  EXPECT_EQ(ui.messageBoxes[0].first, "Out of stack space");
+}
+
+TEST_F(EngineTest, ACallPutsTheCallersRowBackWhenAFailureEscapesIt) {
+  // Reading 1E999 inside the call overflows; the caller shows the box and goes on with 0.
+  ASSERT_TRUE(RegisterFunction("f(x)=x+1E999"));
+  EXPECT_EQ(Calc("f(1)+2"), "2");
+  ASSERT_EQ(ui.messageBoxes.size(), 1u);
+  EXPECT_EQ(ui.messageBoxes[0].first, "Overflow");
+}
+
+TEST_F(EngineTest, EveryFailureOfTheFastEvaluationIsTheOperatorsOwn) {
+  const struct {
+    const char* text;
+    double x;
+    bool ok;
+    double value;
+    std::vector<int> messages;
+    const char* box;
+  } cases[] = {
+      {"x/0", 2, false, 0, {11}, ""},
+      {"PI/x", 0, false, 0, {11}, ""},
+      {"x*1E300+1", 1e10, true, 1, {}, "Overflow"},       // the box, then 0 goes on
+      {"x^2+1", 1e200, true, 1, {}, "Overflow"},
+      {"x^17", 2, true, 131072, {}, ""},                  // beyond the whole powers taken at once
+      {"x^2*x", -1.5, true, -3.375, {}, ""},
+      {"sqr(x-5)", 1, false, 0, {12}, ""},
+      {"x+1E308+1E308", 1, true, 0, {}, "Overflow"},
+  };
+  for (const auto& c : cases) {
+    ui = ScriptedUi{};
+    VarSource = 1;
+    SavedRow saved;
+    ASSERT_TRUE(CompileText(c.text, {CompileMode::Plot, 1, 24}, saved)) << c.text;
+    double v = -1;
+    EXPECT_EQ(EvaluateAt(saved, c.x, v), c.ok) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+    EXPECT_EQ(Messages(), c.messages) << c.text;
+    EXPECT_EQ(VarSource, c.ok ? 1 : -1) << c.text;
+    if (*c.box) {
+      ASSERT_EQ(ui.messageBoxes.size(), 1u) << c.text;
+      EXPECT_EQ(ui.messageBoxes[0].first, c.box) << c.text;
+    } else {
+      EXPECT_TRUE(ui.messageBoxes.empty()) << c.text;
+    }
+  }
+}
+
+TEST_F(EngineTest, AWholePowerOfZeroIsPositiveZero) {
+  // Power gives 0 for a base of 0, also -0: so does the power taken at once.
+  VarSource = 1;
+  SavedRow saved;
+  for (const char* text : {"x^3", "(0-x)^3"}) {
+    ASSERT_TRUE(CompileText(text, {CompileMode::Plot, 1, 24}, saved));
+    double v = -1;
+    ASSERT_TRUE(EvaluateAt(saved, -0.0, v));
+    EXPECT_EQ(v, 0) << text;
+    EXPECT_FALSE(std::signbit(v)) << text;
+  }
+}
+
+TEST_F(EngineTest, RoundFifteenIsTheFifteenDigitRoundTrip) {
+  // Ties, powers of ten and their neighbours, the ends of the integer range and beyond.
+  const double values[] = {1000000000000005.0, 1000000000000015.0, 123456789012345.5, 123456789012344.5,
+                           0.5, 2.5, 1e-8, 1e-7, 1e-6, 9.9999999999999995e-7, 1e15, 999999999999999.5,
+                           0.1 + 0.2, 1.0 / 3, 2.0 / 3, 1e14, 99999999999999.99, 1e300, 1e-300, 5e-324,
+                           4.9999999999999996e-9, 12345.678901234567};
+  for (double v : values)
+    for (double s : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)})
+      EXPECT_EQ(RoundFifteen(s), RoundSignificant(s)) << s;
+}
