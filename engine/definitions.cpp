@@ -1,5 +1,6 @@
 // User-defined functions: the head parser, the checks of parameters against the body,
 // registration (Rec) and the call of a registered function.
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -179,6 +180,30 @@ bool RegisterFunction(std::string_view text) {
     UserFuncNext = kMaxRows;
     return false;
   }
+  return true;
+}
+
+bool RegisterStoredLine(std::string line) {
+  if (RegisteredFunctionCount() == kMaxRows - 1) {
+    ShowErrorMessage(9);
+    return false;
+  }
+  std::replace(line.begin(), line.end(), '@', ',');
+  // Each row starts empty, so a line a step stops on keeps no leftovers. Its integ and sgm calls
+  // are moved out before tokenizing, so that their commas and length do not count against the
+  // body, and written back in full afterwards, as Rec stores them.
+  UserFuncHead[UserFuncNext] = UserFuncHeadRow{};
+  UserFuncBody[UserFuncNext] = UserFuncBodyRow{};
+  ExprText = line;
+  SplitAtEquals();
+  const bool extracted = ExtractIntegrals() >= 0 && ExtractSigmas() >= 0;
+  ParseFunctionHead();
+  if (extracted) {
+    Tokenize();
+    ExpandIntegSlots();
+    ExpandSgmSlots();
+  }
+  ++UserFuncNext;
   return true;
 }
 

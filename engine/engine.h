@@ -58,6 +58,9 @@ void ExpandIntegSlots();
 void ExpandSgmSlots();
 // Rec: registers the text as a user function; false when a step failed or the table is full.
 bool RegisterFunction(std::string_view text);
+// The start-up reader's registration of one stored line of TANDRO.DAT ("@" read back as ","):
+// registered also when a step drew a message. False, after message 9, when the table is full.
+bool RegisterStoredLine(std::string line);
 // The call of a registered user function with p arguments in args[1..p].
 double CallUserFunction(const std::string& name, const double* args, int16_t p);
 

@@ -6,14 +6,6 @@
 
 namespace Module1 {
 
-// With the evaluator (engine/evaluator.cpp). PrimeRow links the repeated operands of the
-// global row and works out what each entry reads as and how it is evaluated, so that copies of
-// the row carry it. EvaluatePrimedRow evaluates a row saved from a primed row as it stands,
-// without the global row, as EvaluateAt does (VarValue := x; false and VarSource := -1 when
-// it failed).
-void PrimeRow(int16_t m);
-bool EvaluatePrimedRow(const SavedRow& saved, double x, double& value);
-
 namespace {
 
 bool runActive = false;

@@ -43,6 +43,14 @@ struct CompileOptions {
 // shown, ErrorFlag is 1 and VarSource -1. The caller sets its run flags before.
 bool CompileText(std::string_view source, const CompileOptions& options, SavedRow& saved);
 
+// With the evaluator (engine/evaluator.cpp). PrimeRow links the repeated operands of the
+// global row and works out what each entry reads as and how it is evaluated, so that copies of
+// the row carry it. EvaluatePrimedRow evaluates a row saved from a primed row as it stands,
+// without the global row, as EvaluateAt does (VarValue := x; false and VarSource := -1 when
+// it failed).
+void PrimeRow(int16_t m);
+bool EvaluatePrimedRow(const SavedRow& saved, double x, double& value);
+
 // Evaluates a saved row once, as Calc does (no value for the free variable).
 bool EvaluateOnce(const SavedRow& saved, double& value);
 

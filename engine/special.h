@@ -1,5 +1,5 @@
 #pragma once
-// The special functions of the expression language, each by its fixed approximation: the error
+// Special functions of the expression language, each by its fixed approximation: the error
 // function, the gamma function, the Bessel functions of the first and second kind and the
 // Legendre polynomials. An argument outside a function's range sets outOfRange (otherwise
 // cleared) and gives 0. An overflow, an invalid operation, an order that does not fit 16 bits

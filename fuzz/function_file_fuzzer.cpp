@@ -2,12 +2,12 @@
 // it draws a message, with "@" read back as ","; then every registered function is called once
 // with its number of arguments, as a user calls them after start-up.
 //
-// main/function_file.cpp reads the fields with the Qt field reader and registers them in its
-// RegisterStoredText; the fuzzer is built without Qt, so it splits the fields itself (at a comma
-// or a line end, leading blanks skipped, a quoted field without its quotes) and takes the same
-// engine steps in the same order.
+// main/function_file.cpp reads the fields with the Qt field reader and registers each with
+// Module1::RegisterStoredLine; the fuzzer is built without Qt, so it splits the fields itself (at
+// a comma or a line end, leading blanks skipped, a quoted field without its quotes).
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
 #include "engine/protocol.h"
@@ -41,37 +41,14 @@ std::vector<std::string> Fields(const std::string& text) {
   return fields;
 }
 
-// The engine steps of RegisterStoredText in main/function_file.cpp.
-void RegisterStoredText(const std::string& text) {
-  using namespace Module1;
-  UserFuncHead[UserFuncNext] = UserFuncHeadRow{};
-  UserFuncBody[UserFuncNext] = UserFuncBodyRow{};
-  ExprText = text;
-  SplitAtEquals();
-  const bool extracted = ExtractIntegrals() >= 0 && ExtractSigmas() >= 0;
-  ParseFunctionHead();
-  if (extracted) {
-    Tokenize();
-    ExpandIntegSlots();
-    ExpandSgmSlots();
-  }
-  ++UserFuncNext;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::Engine engine;
   const std::string file(reinterpret_cast<const char*>(data), size);
   Fuzz::Handler([&] {
-    for (std::string text : Fields(file)) {
-      if (Module1::RegisteredFunctionCount() == Module1::kMaxRows - 1) {
-        Module1::ShowErrorMessage(9);
-        break;
-      }
-      std::replace(text.begin(), text.end(), '@', ',');
-      RegisterStoredText(text);
-    }
+    for (const std::string& text : Fields(file))
+      if (!Module1::RegisterStoredLine(text)) break;
   });
   for (int16_t row = 1; row <= Module1::RegisteredFunctionCount(); ++row) {
     const Module1::UserFuncHeadRow& head = Module1::UserFuncHead[row];

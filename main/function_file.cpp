@@ -14,25 +14,6 @@ namespace {
 
 QString FilePath() { return QDir::current().filePath("TANDRO.DAT"); }
 
-// Registers one stored text in the next row. Its integ and sgm calls are moved out before
-// tokenizing, so that their commas and length do not count against the body, and written back
-// in full afterwards, as the main window's Rec stores them. No step's failure stops the others.
-void RegisterStoredText(const std::string& text) {
-  using namespace Module1;
-  UserFuncHead[UserFuncNext] = UserFuncHeadRow{};
-  UserFuncBody[UserFuncNext] = UserFuncBodyRow{};
-  ExprText = text;
-  SplitAtEquals();
-  const bool extracted = ExtractIntegrals() >= 0 && ExtractSigmas() >= 0;
-  ParseFunctionHead();
-  if (extracted) {
-    Tokenize();
-    ExpandIntegSlots();
-    ExpandSgmSlots();
-  }
-  ++UserFuncNext;
-}
-
 }  // namespace
 
 std::string ListLine(int16_t row) {
@@ -64,13 +45,7 @@ void ReadFunctionFile() {
   std::optional<Platform::FieldReader> reader = Platform::FieldReader::FromFile(FilePath());
   if (!reader) return;
   while (!reader->AtEnd()) {
-    std::string text = reader->Next();
-    if (Module1::RegisteredFunctionCount() == Module1::kMaxRows - 1) {
-      Module1::ShowErrorMessage(9);
-      return;
-    }
-    std::replace(text.begin(), text.end(), '@', ',');
-    RegisterStoredText(text);
+    if (!Module1::RegisterStoredLine(reader->Next())) return;
   }
 }
 

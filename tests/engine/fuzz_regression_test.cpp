@@ -10,21 +10,6 @@ using namespace Module1;
 
 namespace {
 
-// A row as the start-up reader stores a TANDRO.DAT line: registered also when a step drew a
-// message, so that its body may call the function itself.
-void StoreRow(const std::string& text) {
-  ExprText = text;
-  SplitAtEquals();
-  const bool extracted = ExtractIntegrals() >= 0 && ExtractSigmas() >= 0;
-  ParseFunctionHead();
-  if (extracted) {
-    Tokenize();
-    ExpandIntegSlots();
-    ExpandSgmSlots();
-  }
-  ++UserFuncNext;
-}
-
 std::string Nested(int depth) { return std::string(depth, '(') + "1" + std::string(depth, ')'); }
 
 }  // namespace
@@ -62,7 +47,7 @@ TEST_F(EngineTest, ANameOfThousandsOfLettersIsOneToken) {
 
 TEST_F(EngineTest, RecursionThroughAStoredRowEndsAtThirtyTwoCalls) {
   // Every call of f computes an integral and a sum of f: the deepest frames of the engine.
-  StoreRow("f(x)=integ(f(t),0,1,2)+sgm(f(k),1,2,k)+1");
+  RegisterStoredLine("f(x)=integ(f(t),0,1,2)+sgm(f(k),1,2,k)+1");
   ASSERT_EQ(UserFuncNext, 2);
   EXPECT_EQ(Calc("f(1)"), "");
   ASSERT_EQ(ui.messageBoxes.size(), 1u);

@@ -1,4 +1,4 @@
-// The special functions: exact values, the approximations' own values to the last bit, their
+// Special functions: exact values, the approximations' own values to the last bit, their
 // accuracy against the standard library, range errors and run-time failures.
 #include "engine/special.h"
 
