@@ -146,11 +146,17 @@ double LeadingNumber(std::string_view s) {
   double v = 0;
   auto res = std::from_chars(text + start, text + n, v);
   if (res.ec == std::errc::result_out_of_range) {
-    // Too large is an overflow; too small reads as 0.
-    const char* e = std::find_if(text + start, text + n, [](char c) { return c == 'E' || c == 'e'; });
-    int exp10 = 0;
-    if (e != text + n) std::from_chars(e + 1 + (e[1] == '+'), text + n, exp10);
-    if (exp10 > 0) Fail(kOverflow);
+    // Too large is an overflow, too small reads as 0: decided by the decimal exponent of the
+    // first significant digit, not by the written exponent alone.
+    const char* end = text + n;
+    const char* e = std::find_if(static_cast<const char*>(text + start), end, [](char c) { return c == 'E' || c == 'e'; });
+    long exp10 = 0;
+    if (e != end) std::from_chars(e + 1 + (e[1] == '+'), end, exp10);
+    const char* p = text + start + (text[start] == '-');
+    long position = std::find(p, e, '.') - p - 1;  // decimal exponent of the digit at p
+    for (; p < e && (*p == '0' || *p == '.'); ++p)
+      if (*p == '0') --position;
+    if (position + exp10 > 0) Fail(kOverflow);
     return 0;
   }
   return v;

@@ -65,6 +65,12 @@ TEST(NumText, LeadingNumber) {
                         {"1D2", 100}, {"-.5", -0.5}, {"1E-400", 0}, {" .5", 0.5}};
   for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.v) << c.text;
   EXPECT_THROW(LeadingNumber("1E400"), RuntimeFailure);
+  // Out of range is decided by the first significant digit, not by the written exponent alone.
+  EXPECT_THROW(LeadingNumber("1" + std::string(400, '0') + "E-10"), RuntimeFailure);
+  EXPECT_THROW(LeadingNumber(std::string(400, '9')), RuntimeFailure);
+  EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1E+10"), 0);
+  EXPECT_EQ(LeadingNumber("0.000001E-400"), 0);
+  EXPECT_THROW(LeadingNumber("0.001E+400"), RuntimeFailure);
 }
 
 TEST(NumText, IntegerConversionsRoundHalvesToEven) {
