@@ -7,7 +7,7 @@
 #include "engine/messages.h"
 #include "engine/numtext.h"
 #include "engine/runtime_failure.h"
-#include "engine/special.h"
+#include "engine/higher_functions.h"
 #include "engine/ui.h"
 
 namespace Module1 {

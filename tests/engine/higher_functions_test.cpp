@@ -1,6 +1,6 @@
 // Special functions: exact values, the approximations' own values to the last bit, their
 // accuracy against the standard library, range errors and run-time failures.
-#include "engine/special.h"
+#include "engine/higher_functions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/special.h"
+#include "engine/higher_functions.h"
 
 #include <array>
 #include <cmath>
