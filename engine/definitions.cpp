@@ -219,23 +219,13 @@ double CallUserFunction(const std::string& name, const double* args, int16_t p) 
   static std::vector<std::unique_ptr<Saved>> buffers;
   if (static_cast<int>(buffers.size()) <= callDepth) buffers.push_back(std::make_unique<Saved>());
   Saved& saved = *buffers[callDepth];
-  for (int i = 1; i <= kMaxTokens; ++i) {
-    saved.value[i] = TokenValue[i];
-    saved.kind[i] = TokenKind[i];
-    saved.prec[i] = TokenPrec[i];
-    saved.link[i] = TokenLink[i];
-  }
+  KeepRow(kMaxTokens, saved.value, saved.kind, saved.prec, saved.link);
   saved.slots = IntegSlot;
   saved.slotCount = IntegCount;
   struct Restore {
     Saved& s;
     ~Restore() {
-      for (int i = 1; i <= kMaxTokens; ++i) {
-        TokenValue[i] = s.value[i];
-        TokenKind[i] = s.kind[i];
-        TokenPrec[i] = s.prec[i];
-        TokenLink[i] = s.link[i];
-      }
+      RestoreRow(kMaxTokens, s.value, s.kind, s.prec, s.link);
       IntegSlot = s.slots;
       IntegCount = s.slotCount;
       --callDepth;

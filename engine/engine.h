@@ -13,6 +13,14 @@ inline constexpr double kPI = 3.14159265358979;
 inline constexpr double kE = 2.71828182845905;
 inline constexpr const char* kInputTitle = "データ入力";
 
+// Copies of entries 1..n of the global postfix row, kept by a caller that evaluates a row more
+// than once or that must put the row back.
+using RowTexts = std::array<TokText, kMaxTokens + 1>;
+using RowNumbers = std::array<int16_t, kMaxTokens + 1>;
+void KeepRow(int n, RowTexts& value, RowNumbers& kind, RowNumbers& prec, RowNumbers& link);
+void RestoreRow(int n, const RowTexts& value, const RowNumbers& kind, const RowNumbers& prec,
+                const RowNumbers& link);
+
 // Tokenizer: ExprRight into the token row UserFuncNext.
 void Tokenize();
 int16_t ClassifyName(const std::string& name);

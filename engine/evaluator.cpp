@@ -10,6 +10,25 @@
 #include "engine/ui.h"
 
 namespace Module1 {
+
+void KeepRow(int n, RowTexts& value, RowNumbers& kind, RowNumbers& prec, RowNumbers& link) {
+  for (int i = 1; i <= n; ++i) {
+    value[i] = TokenValue[i];
+    kind[i] = TokenKind[i];
+    prec[i] = TokenPrec[i];
+    link[i] = TokenLink[i];
+  }
+}
+
+void RestoreRow(int n, const RowTexts& value, const RowNumbers& kind, const RowNumbers& prec,
+                const RowNumbers& link) {
+  for (int i = 1; i <= n; ++i) {
+    TokenValue[i] = value[i];
+    TokenKind[i] = kind[i];
+    TokenPrec[i] = prec[i];
+    TokenLink[i] = link[i];
+  }
+}
 namespace {
 
 // How the evaluation takes an entry, worked out once from its kind, its text and the links.

@@ -98,22 +98,10 @@ struct Compiled {
 
 void Keep(Compiled& c, int16_t n) {
   c.count = n;
-  for (int i = 1; i <= n; ++i) {
-    c.value[i] = TokenValue[i];
-    c.kind[i] = TokenKind[i];
-    c.prec[i] = TokenPrec[i];
-    c.link[i] = TokenLink[i];
-  }
+  KeepRow(n, c.value, c.kind, c.prec, c.link);
 }
 
-void Restore(const Compiled& c) {
-  for (int i = 1; i <= c.count; ++i) {
-    TokenValue[i] = c.value[i];
-    TokenKind[i] = c.kind[i];
-    TokenPrec[i] = c.prec[i];
-    TokenLink[i] = c.link[i];
-  }
-}
+void Restore(const Compiled& c) { RestoreRow(c.count, c.value, c.kind, c.prec, c.link); }
 
 // Tokenizes and compiles the slot's expression into the scratch row; false on a message.
 bool CompileSlotExpression(int16_t k, Compiled& kept) {

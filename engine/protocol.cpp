@@ -16,14 +16,7 @@ bool HasEntry(const SavedRow& saved, std::string_view word) {
   return false;
 }
 
-void RestoreRow(const SavedRow& saved) {
-  for (int i = 1; i <= saved.Count; ++i) {
-    TokenValue[i] = saved.Value[i];
-    TokenKind[i] = saved.Kind[i];
-    TokenPrec[i] = saved.Prec[i];
-    TokenLink[i] = saved.Link[i];
-  }
-}
+void RestoreRow(const SavedRow& saved) { RestoreRow(saved.Count, saved.Value, saved.Kind, saved.Prec, saved.Link); }
 
 // Restores the row and resolves its sums; false when a sum failed.
 bool PrepareRow(const SavedRow& saved, int16_t& m) {
@@ -104,12 +97,7 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
 
   PrimeRow(resolved);
   saved.Count = resolved;
-  for (int i = 1; i <= resolved; ++i) {
-    saved.Value[i] = TokenValue[i];
-    saved.Kind[i] = TokenKind[i];
-    saved.Prec[i] = TokenPrec[i];
-    saved.Link[i] = TokenLink[i];
-  }
+  KeepRow(resolved, saved.Value, saved.Kind, saved.Prec, saved.Link);
   saved.Slots = IntegSlot;
   saved.SlotCount = IntegCount;
   saved.HasSums = sums && HasEntry(saved, "sgm");
