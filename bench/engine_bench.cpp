@@ -63,7 +63,7 @@ void FreshEngine(Module1::ScriptedUi& ui) {
 }
 
 bool Compile(const char* text, Module1::SavedRow& row) {
-  return Module1::CompileText(text, {Module1::CompileMode::Plot, 1, 24}, row);
+  return Module1::CompileText(text, Module1::OneVariableCompile(24), row);
 }
 
 // Runs sweep once per iteration; the counter "best" is the fastest sweep in nanoseconds per

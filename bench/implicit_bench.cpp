@@ -22,7 +22,7 @@ bool Compile(const char* text, Module1::SavedRow& row) {
   Module1::ResetEngineState();
   Module1::InitEngine();
   Module1::VarSource = 1;
-  return Module1::CompileText(text, {Module1::CompileMode::Contour, 2, 31}, row);
+  return Module1::CompileText(text, Module1::kXYCompile, row);
 }
 
 void BM_SampleGrid(benchmark::State& state) {

@@ -99,6 +99,40 @@ std::string TrimNumText(double v, int digits) { return FormatString(v, digits, f
 std::string PlainNumText(double v, int digits) { return FormatString(v, digits, false, true); }
 int FormatNumText(double v, char* buf, int digits) { return Format(v, buf, digits, true, false); }
 
+std::string PatternText(double v) {
+  if (v == 0 || !std::isfinite(v)) return ".";
+  // The 15 significant digits of the value (0.digits times 10 to the power exp10 + 1), rounded
+  // half up at the fifth decimal.
+  char sci[40];
+  const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, kDoubleDigits - 1);
+  const char* p = sci + (v < 0);
+  std::string digits;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  int exp10 = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp10);
+  const int kept = exp10 + 1 + 5;
+  if (kept < 0) {
+    digits.clear();
+  } else if (kept < static_cast<int>(digits.size())) {
+    const bool up = digits[kept] >= '5';
+    digits.resize(kept);
+    int i = kept - 1;
+    for (; up && i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    if (up && i >= 0) ++digits[i];
+    if (up && i < 0) digits.insert(digits.begin(), '1'), ++exp10;
+  }
+  // Integer digits without leading zeros, then decimals without trailing zeros.
+  const int whole = exp10 + 1;
+  std::string integer, decimals(std::max(-whole, 0), '0');
+  for (int i = 0; i < static_cast<int>(digits.size()); ++i) (i < whole ? integer : decimals) += digits[i];
+  if (whole > static_cast<int>(digits.size())) integer.append(whole - digits.size(), '0');
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  const bool zero = integer.empty() && decimals.empty();
+  return (v < 0 && !zero ? "-" : "") + integer + "." + decimals;
+}
+
 double RoundSignificant(double v, int digits) {
   if (v == 0 || !std::isfinite(v)) return v;
   char buf[40];
@@ -178,6 +212,12 @@ uint8_t RoundByte(double v) {
   double r = std::nearbyint(v);
   if (!(r >= 0.0 && r <= 255.0)) Fail(kOverflow);
   return static_cast<uint8_t>(r);
+}
+
+int16_t SaturateInt16(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::nearbyint(v);
+  return r > 32767 ? int16_t{32767} : r < -32768 ? int16_t{-32768} : static_cast<int16_t>(r);
 }
 
 int16_t TruncInt16(double v) {

@@ -7,6 +7,10 @@
 
 namespace Module1 {
 
+// Significant digits of the number texts of double and single-precision values.
+inline constexpr int kDoubleDigits = 15;
+inline constexpr int kSingleDigits = 7;
+
 // Number text: at most `digits` significant digits, a blank before values of 0 and above,
 // "-" before negative ones, no "0" before the point of a fraction (" .5"), exponent form
 // (" 1E+15", " 1E-05") for decimal exponents below -4 or from `digits` up.
@@ -17,6 +21,11 @@ std::string TrimNumText(double v, int digits = 15);
 std::string PlainNumText(double v, int digits = 15);
 // Writes NumText into buf (at least 32 bytes) and returns its length; no allocation.
 int FormatNumText(double v, char* buf, int digits = 15);
+
+// The statistics' number pattern ("###.#####", "#.#####"): at most five decimals, trailing zeros
+// dropped, the point always written, no "0" before the point ("3.", ".25", "-1.5"), never an
+// exponent; a value that rounds to 0 is "." without a sign.
+std::string PatternText(double v);
 
 // The value that NumText(v) reads back as: v rounded to `digits` significant digits.
 double RoundSignificant(double v, int digits = 15);
@@ -31,6 +40,9 @@ double LeadingNumber(std::string_view s);
 int16_t RoundInt16(double v);
 int32_t RoundInt32(double v);
 uint8_t RoundByte(double v);
+// Nearest integer, halves to even, saturated at the ends of the 16-bit range: a typed count
+// beyond the range is too large (or below 1) like any count out there, never a failure.
+int16_t SaturateInt16(double v);
 // Toward zero into 16 bits; outside the range is a run-time failure.
 int16_t TruncInt16(double v);
 

@@ -9,6 +9,7 @@ namespace Module1 {
 namespace {
 
 bool runActive = false;
+unsigned runSerial = 0;
 
 bool HasEntry(const SavedRow& saved, std::string_view word) {
   for (int i = 1; i <= saved.Count; ++i)
@@ -50,10 +51,10 @@ bool Evaluate(int16_t m, double& value) {
   return Evaluate(m, value);
 }
 
-bool StopAtLimit(int16_t code) {
-  ShowErrorMessage(code);
+bool StopAtLimit(const CompileOptions& options) {
+  ShowErrorMessage(options.limitMessage);
   ErrorFlag = 1;
-  VarSource = -1;
+  if (options.limitClearsVarSource) VarSource = -1;
   return false;
 }
 
@@ -70,16 +71,17 @@ void SplitAtEquals() {
   }
 }
 
-bool CompileText(std::string_view source, const CompileOptions& options, SavedRow& saved) {
-  const CompileMode mode = options.mode;
-  // Every run computes the integrals of its own text afresh.
+void MarkIntegralsNotComputed() {
   for (int k = 1; k <= kMaxSlots; ++k) IntegSlot[k].Cached = -1;
+}
+
+bool CompileText(std::string_view source, const CompileOptions& options, SavedRow& saved) {
+  if (options.resetIntegralCache) MarkIntegralsNotComputed();
   ExprText = LTrim(source);
   SplitAtEquals();
   if (ExtractIntegrals() < 0) return false;
-  const bool sums = mode == CompileMode::Calc || mode == CompileMode::Plot;
-  if (sums && ExtractSigmas() < 0) return false;
-  if (mode != CompileMode::Calc) {
+  if (options.extractSums && ExtractSigmas() < 0) return false;
+  if (options.readHead) {
     ParseFunctionHead();
     if (ErrorFlag == 1) return false;
   }
@@ -100,9 +102,9 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
   KeepRow(resolved, saved.Value, saved.Kind, saved.Prec, saved.Link);
   saved.Slots = IntegSlot;
   saved.SlotCount = IntegCount;
-  saved.HasSums = sums && HasEntry(saved, "sgm");
+  saved.HasSums = options.extractSums && HasEntry(saved, "sgm");
 
-  if (mode == CompileMode::Calc) return true;
+  if (!options.freeVariables) return true;
   if (ExprLeft.empty()) {
     CollectFreeVariables();
   } else {
@@ -110,10 +112,11 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
     if (ErrorFlag == 1) return false;
   }
   const UserFuncHeadRow& vars = UserFuncHead[UserFuncNext];
-  if (options.paramLimit >= 0 && vars.ParamCount > options.paramLimit) return StopAtLimit(options.limitMessage);
-  if (mode == CompileMode::Contour)
+  const bool tooMany = options.maxVariables >= 0 && vars.ParamCount > options.maxVariables;
+  if (tooMany || vars.ParamCount < options.minVariables) return StopAtLimit(options);
+  if (options.onlyXAndY)
     for (int p = 1; p <= vars.ParamCount; ++p)
-      if (vars.Param[p] != "x" && vars.Param[p] != "y") return StopAtLimit(32);
+      if (vars.Param[p] != "x" && vars.Param[p] != "y") return StopAtLimit({.limitMessage = 32});
   return true;
 }
 
@@ -148,17 +151,21 @@ bool Calculate(std::string_view source, double& value) {
   VarSource = -1;
   StopFlag = 0;
   IntegActive = -1;
-  for (int k = 1; k <= kMaxSlots; ++k) IntegSlot[k].Cached = -1;
+  MarkIntegralsNotComputed();
   UnknownVarMode = -1;
   static SavedRow saved;
-  if (!CompileText(source, {CompileMode::Calc}, saved)) return false;
+  if (!CompileText(source, kCalcCompile, saved)) return false;
   return EvaluateOnce(saved, value);
 }
 
-RunGuard::RunGuard() : refused_(runActive) { runActive = true; }
+RunGuard::RunGuard() : refused_(runActive) {
+  if (!refused_) ++runSerial;
+  runActive = true;
+}
 RunGuard::~RunGuard() {
   if (!refused_) runActive = false;
 }
 bool RunActive() { return runActive; }
+unsigned RunSerial() { return runSerial; }
 
 }  // namespace Module1

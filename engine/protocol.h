@@ -12,6 +12,10 @@ namespace Module1 {
 // Splits ExprText at its first "=" into ExprLeft (the head) and ExprRight (the body).
 void SplitAtEquals();
 
+// Marks the ten integral slots not computed, so that every integral of the next compile is
+// computed afresh.
+void MarkIntegralsNotComputed();
+
 // A compiled text: the postfix row as it stands after its integrals are resolved, with the
 // integral and sum slots it was compiled with (each text of a run keeps its own).
 struct SavedRow {
@@ -23,24 +27,35 @@ struct SavedRow {
   bool HasSums = false;
 };
 
-// Which steps a caller runs.
-enum class CompileMode : int8_t {
-  Calc,     // no head, no free-variable step; sums at evaluation
-  Delay,    // no sums; head and free-variable step
-  Plot,     // every step (plots and most tools)
-  Contour,  // no sums; free names must be x and y (contour map and implicit plot)
+// The steps of a compile, and the check of the free variables that follows it.
+struct CompileOptions {
+  bool extractSums = true;          // sgm calls into slots, computed at every evaluation
+  bool readHead = true;             // a head f(x, y)= declares the parameters
+  bool freeVariables = true;        // the free-variable step (or the parameter check of a head)
+  bool onlyXAndY = false;           // every free name must be x or y (message 32)
+  bool resetIntegralCache = true;   // every integral of the text computed afresh
+  int16_t minVariables = 0;         // fewer free variables than this, or
+  int16_t maxVariables = -1;        // more than this (-1: no limit), show limitMessage,
+  int16_t limitMessage = 0;
+  bool limitClearsVarSource = true; // and set VarSource -1
 };
 
-struct CompileOptions {
-  CompileMode mode = CompileMode::Plot;
-  int16_t paramLimit = -1;    // most free variables allowed; -1 no limit
-  int16_t limitMessage = 0;   // message shown beyond the limit
-};
+// Calc: no head and no free-variable step; sums at evaluation.
+inline constexpr CompileOptions kCalcCompile{.readHead = false, .freeVariables = false};
+// The main window's Delay: no sums.
+inline constexpr CompileOptions kDelayCompile{.extractSums = false};
+// A tool of one free variable with its message when there are more.
+constexpr CompileOptions OneVariableCompile(int16_t message) {
+  return {.maxVariables = 1, .limitMessage = message};
+}
+// The contour map and the implicit plot: no sums, free names x and y only, message 31 beyond two.
+inline constexpr CompileOptions kXYCompile{.extractSums = false, .onlyXAndY = true, .maxVariables = 2,
+                                           .limitMessage = 31};
 
 // Compiles a source text (leading blanks are removed here) through split, extraction,
-// head, tokens, postfix, integrals and the free-variable check, and saves the row.
-// False when a step failed: its message has been shown; beyond the limit the message is
-// shown, ErrorFlag is 1 and VarSource -1. The caller sets its run flags before.
+// head, tokens, postfix, integrals and the free-variable check, as the options say, and saves
+// the row. False when a step failed: its message has been shown; outside the variable limits
+// the limit message is shown and ErrorFlag is 1. The caller sets its run flags before.
 bool CompileText(std::string_view source, const CompileOptions& options, SavedRow& saved);
 
 // With the evaluator (engine/evaluator.cpp). PrimeRow links the repeated operands of the
@@ -78,5 +93,7 @@ class RunGuard {
   bool refused_;
 };
 bool RunActive();
+// Counts the runs started; a yield handles events at once in a run that has just started.
+unsigned RunSerial();
 
 }  // namespace Module1

@@ -1,4 +1,5 @@
 #include "engine/module1.h"
+#include "engine/protocol.h"
 #include "engine/recordstore.h"
 
 namespace Module1 {
@@ -12,7 +13,7 @@ void InitEngine() {
   StopFlag = 0;
   IntegActive = -1;
   IntegCount = 0;
-  for (int k = 1; k <= kMaxSlots; ++k) IntegSlot[k].Cached = -1;
+  MarkIntegralsNotComputed();
   UnknownVarMode = -1;
 }
 

@@ -227,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   IntegActive = -1;
   auto saved = std::make_unique<SavedRow>();
   bool compiled = false;
-  Fuzz::Handler([&] { compiled = CompileText(*text, {CompileMode::Plot, 1, 24}, *saved); });
+  Fuzz::Handler([&] { compiled = CompileText(*text, OneVariableCompile(24), *saved); });
   if (!compiled) return 0;
   if (varSource) VarSource = *varSource;
   if (unknownVarMode) UnknownVarMode = *unknownVarMode;

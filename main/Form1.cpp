@@ -1,4 +1,5 @@
 #include "main/Form1.h"
+#include "main/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,7 +131,7 @@ void Form1::Command2_Click() {
   GraphMode = 1;
   StopFlag = 0;
   IntegActive = -1;
-  for (int k = 1; k <= kMaxSlots; ++k) IntegSlot[k].Cached = -1;
+  MarkIntegralsNotComputed();
   Forms::get<Form2>().Graph1->StandardSetUp();
   Forms::Show<Form2>();
 }
@@ -158,7 +159,7 @@ void Form1::Command14_Click() {
   Module1::StopFlag = 0;
   Module1::VarSource = 1;
   static Module1::SavedRow compiled;
-  if (!Module1::CompileText(ToEngine(Text1->text()), {Module1::CompileMode::Delay}, compiled)) return;
+  if (!Module1::CompileText(ToEngine(Text1->text()), Module1::kDelayCompile, compiled)) return;
   int kmax = 0;
   for (int i = 1; i <= compiled.Count; ++i) {
     if (!(Module1::TokenValue[i] == "timestep")) continue;
@@ -200,3 +201,12 @@ void Form1::closeEvent(QCloseEvent* event) {
   event->accept();
   Command6_Click();
 }
+
+namespace MainWindow {
+
+std::string FunctionText() { return ToEngine(Forms::get<Form1>().Text1->text()); }
+void SetFunctionText(std::string_view text) { Forms::get<Form1>().Text1->setText(FromEngine(std::string(text))); }
+std::string AnswerText() { return ToEngine(Forms::get<Form1>().Label1->text()); }
+void SetAnswerText(std::string_view text) { Forms::get<Form1>().Label1->setText(FromEngine(std::string(text))); }
+
+}  // namespace MainWindow

@@ -6,7 +6,7 @@
 #include "engine/module1.h"
 #include "engine/numtext.h"
 #include "engine/runtime_failure.h"
-#include "main/Form1.h"
+#include "main/main_window.h"
 #include "platform/controls.h"
 
 using namespace Platform;
@@ -53,7 +53,7 @@ void Form13::SetJapaneseCaptions() {
 // The memory works on the texts the windows show: the answer label as it reads. A sum beyond
 // the Double range is a run-time failure and leaves the memory as it was.
 void Form13::AddAnswer(double sign) {
-  const std::string s = ToEngine(Forms::get<Form1>().Label1->text());
+  const std::string s = MainWindow::AnswerText();
   if (s.empty()) return;
   Module1::MemoryValue = Module1::Checked(Module1::MemoryValue + sign * Module1::LeadingNumber(s));
   Label1->setText(FromEngine(Module1::PlainNumText(Module1::MemoryValue)));
@@ -72,5 +72,5 @@ void Form13::Command4_Click() { Unload(); }
 void Form13::Command5_Click() {
   const std::string s = ToEngine(Label1->text());
   if (s.empty()) return;
-  Forms::get<Form1>().Text1->setText(FromEngine(Module1::PlainNumText(Module1::LeadingNumber(s))));
+  MainWindow::SetFunctionText(Module1::PlainNumText(Module1::LeadingNumber(s)));
 }

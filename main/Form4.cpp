@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/module1.h"
 #include "engine/ui.h"
-#include "main/Form1.h"
+#include "main/main_window.h"
 #include "main/function_file.h"
 #include "platform/controls.h"
 #include "plots/Form7.h"
@@ -73,7 +73,7 @@ void Form4::Command3_Click() {
   const QListWidgetItem* item = List1->currentItem();
   const QString t = item && item->isSelected() ? item->text() : QString();
   if (Module1::GraphMode != 3) {
-    Forms::get<Form1>().Text1->setText(t);
+    MainWindow::SetFunctionText(Platform::ToEngine(t));
     Unload();
   } else if (Module1::ListTarget == 1) {
     Forms::get<Form7>().Text1->setText(t);

@@ -16,10 +16,6 @@
 namespace Platform {
 namespace {
 
-constexpr int kKind = 19, kPointCount = 30, kSetCount = 31, kThisPoint = 42, kThisSet = 43;
-constexpr int kValue = 16, kXPosition = 46, kDraw = 7, kSetColour = 52;
-constexpr int kLines = 6, kLogLines = 7, kHistogram = 3, kScatter = 9;
-
 // The control's 16-colour palette.
 QColor PaletteColour(int n) {
   static const QColor palette[16] = {
@@ -122,7 +118,18 @@ void Chart::SetProperty(int member, double value) {
 }
 
 void Chart::StandardSetUp() {
-  for (auto [member, value] : {std::pair{19, 6}, {20, 3}, {22, 0}, {31, 1}, {1, 0}}) SetProperty(member, value);
+  SetProperty(kKind, kLines);
+  SetProperty(kSetUpA, 3);
+  SetProperty(kSetUpB, 0);
+  SetProperty(kSetCount, 1);
+  SetProperty(kSetUpC, 0);
+}
+
+void Chart::HandPoint(int index, double y, int set, double x) {
+  SetProperty(kThisPoint, index);
+  SetProperty(kValue, y);
+  SetProperty(kThisSet, set);
+  SetProperty(kXPosition, x);
 }
 
 void Chart::SetIndexed(int member, int index, double value) {

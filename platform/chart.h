@@ -39,10 +39,21 @@ class Chart : public QWidget {
   explicit Chart(QWidget* parent = nullptr);
   ~Chart() override;
 
+  // Numbered members.
+  static constexpr int kKind = 19, kPointCount = 30, kSetCount = 31, kThisPoint = 42, kThisSet = 43;
+  static constexpr int kValue = 16, kXPosition = 46, kDraw = 7, kSetColour = 52;
+  static constexpr int kSetUpA = 20, kSetUpB = 22, kSetUpC = 1, kLogSetUp = 41;
+  static constexpr int kScatterSetUpA = 40, kScatterSetUpB = 17, kScatterSetUpC = 29, kPairSetting = 34;
+  // Chart kinds, the draw request's value and the colours of the two data sets.
+  static constexpr int kLines = 6, kLogLines = 7, kHistogram = 3, kScatter = 9;
+  static constexpr int kDrawNow = 2, kLightBlue = 9, kLightRed = 12;
+
   void SetProperty(int member, double value);
   void SetIndexed(int member, int index, double value);
   // The standard set-up of every tool: line chart, set-up values 3 and 0, one data set, 0.
   void StandardSetUp();
+  // Hands one point over: current point, its value y, current data set, its x position.
+  void HandPoint(int index, double y, int set, double x);
 
   // The last value written to a member (its start value when never written).
   double Property(int member) const;

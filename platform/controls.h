@@ -9,7 +9,7 @@
 
 namespace Platform {
 
-inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption = {}) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   return b;
@@ -27,7 +27,7 @@ inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& capti
   return l;
 }
 
-inline QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption) {
+inline QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption = {}) {
   auto* f = new QGroupBox(caption, parent);
   f->setObjectName(name);
   return f;

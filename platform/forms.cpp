@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <map>
 #include <vector>
 
 #include "engine/module1.h"
+#include "engine/protocol.h"
 #include "engine/runtime_failure.h"
 #include "engine/ui.h"
 
 namespace Forms {
 namespace {
+constexpr qint64 kYieldIntervalMs = 5;
+
 std::map<std::type_index, QPointer<FormBase>>& Registry() {
   static std::map<std::type_index, QPointer<FormBase>> registry;
   return registry;
@@ -76,8 +80,10 @@ FormBase* LoadForm(std::type_index key, const std::function<FormBase*()>& make) 
 void UnloadForm(FormBase* form) {
   auto& reg = Registry();
   auto it = reg.find(form->key_);
-  if (it != reg.end() && it->second == form) reg.erase(it);
+  const bool loaded = it != reg.end() && it->second == form;
+  if (loaded) reg.erase(it);
   form->hide();
+  if (loaded) form->Unloaded();
   if (form->handlerDepth_ > 0) {
     form->unloadPending_ = true;
     // Unloaded from its own single handler (a Close button): nothing else to stop. Otherwise
@@ -90,9 +96,17 @@ void UnloadForm(FormBase* form) {
 }
 
 void YieldToEventLoop() {
+  // Loops yield once per point, so events are handled only every few milliseconds, and at
+  // once when a run has just started.
+  static QElapsedTimer sinceHandled;
+  static unsigned handledRun = 0;
+  const unsigned run = Module1::RunSerial();
+  if (run == handledRun && sinceHandled.isValid() && sinceHandled.elapsed() < kYieldIntervalMs) return;
   ActiveHandlers().push_back(nullptr);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   ActiveHandlers().pop_back();
+  handledRun = run;
+  sinceHandled.start();
 }
 
 void UnloadAll() {

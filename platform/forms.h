@@ -18,6 +18,9 @@ class FormBase : public QWidget {
   // The load handler: runs once per loading, after the constructor has set the English
   // captions. A window applies its Japanese captions here when Language is 2.
   virtual void form_Load() {}
+  // Runs when the window is unloaded by any road (its Close button, the title bar, another
+  // window): what must follow the window's going, such as a mode it set.
+  virtual void Unloaded() {}
 
   // Runs a handler of this window. While it is on the stack the window is not destroyed;
   // a run-time failure escaping it is shown in the failure box instead of ending the program.

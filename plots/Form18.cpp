@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "engine/constexpr_reader.h"
+#include "engine/range_frame.h"
 #include "engine/module1.h"
 #include "engine/protocol.h"
-#include "engine/runtime_failure.h"
-#include "engine/ui.h"
-#include "main/Form1.h"
+#include "engine/tool_run.h"
+#include "main/main_window.h"
+#include "platform/captions.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
 
@@ -33,13 +33,13 @@ void LayOutAxisFrame(QGroupBox* frame, QLineEdit* from, QLabel* tilde, QLineEdit
 // cap becomes the cap and the box shows it.
 bool ReadAxis(QLineEdit* fromBox, QLineEdit* toBox, QLineEdit* countBox, double& min, double& max,
               int16_t& count) {
-  std::string from = ToEngine(fromBox->text());
-  min = Module1::EvaluateConstExpr(from);
-  std::string to = ToEngine(toBox->text());
-  max = Module1::EvaluateConstExpr(to);
-  if (!Plots::ReadDivisionCount(ToEngine(countBox->text()), count)) return false;
-  if (count < 1) return false;
-  if (!(min < max)) return false;
+  Module1::RangeFrame frame;
+  const bool goesOn = Module1::ReadRangeFrame(ToEngine(fromBox->text()), ToEngine(toBox->text()),
+                                              ToEngine(countBox->text()), 1, frame);
+  min = frame.Min;
+  max = frame.Max;
+  count = frame.Count;
+  if (!goesOn) return false;
   if (count > Plots::kMaxGridDivisions) {
     count = Plots::kMaxGridDivisions;
     countBox->setText("100");
@@ -51,23 +51,22 @@ bool ReadAxis(QLineEdit* fromBox, QLineEdit* toBox, QLineEdit* countBox, double&
 
 Form18::Form18() : Forms::FormBase("Form18") {
   using namespace Platform;
-  setWindowTitle("Negative Function");
-  Frame1 = MakeFrame(this, "Frame1", "Ｘ Axis");
+  Frame1 = MakeFrame(this, "Frame1");
   Text1 = MakeTextBox(Frame1, "Text1");
-  Label1 = MakeLabel(Frame1, "Label1", "～");
+  Label1 = MakeLabel(Frame1, "Label1");
   Text2 = MakeTextBox(Frame1, "Text2");
-  Label2 = MakeLabel(Frame1, "Label2", "Num");
+  Label2 = MakeLabel(Frame1, "Label2");
   Text3 = MakeTextBox(Frame1, "Text3");
-  Frame2 = MakeFrame(this, "Frame2", "Ｙ Axis");
+  Frame2 = MakeFrame(this, "Frame2");
   Text4 = MakeTextBox(Frame2, "Text4");
-  Label3 = MakeLabel(Frame2, "Label3", "～");
+  Label3 = MakeLabel(Frame2, "Label3");
   Text5 = MakeTextBox(Frame2, "Text5");
-  Label4 = MakeLabel(Frame2, "Label4", "Num");
+  Label4 = MakeLabel(Frame2, "Label4");
   Text6 = MakeTextBox(Frame2, "Text6");
-  Command1 = MakeButton(this, "Command1", "Go");
-  Command2 = MakeButton(this, "Command2", "Close");
-  Command3 = MakeButton(this, "Command3", "Print");
-  Check1 = new QCheckBox("Print", this);
+  Command1 = MakeButton(this, "Command1");
+  Command2 = MakeButton(this, "Command2");
+  Command3 = MakeButton(this, "Command3");
+  Check1 = new QCheckBox(this);
   Check1->setObjectName("Check1");
   Picture1 = new DrawingSurface(this);
   Picture1->setObjectName("Picture1");
@@ -87,6 +86,7 @@ Form18::Form18() : Forms::FormBase("Form18") {
   layout->addLayout(buttons);
   layout->addWidget(Picture1, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  ApplyCaptions(Captions(), 1);
 
   OnClick(Command1, &Form18::Command1_Click);
   OnClick(Command2, &Form18::Command2_Click);
@@ -100,47 +100,33 @@ void Form18::form_Load() {
   Tolerance = 0.001;
 }
 
-void Form18::SetJapaneseCaptions() {
-  setWindowTitle("陰関数");
-  Frame1->setTitle("X軸");
-  Label1->setText("～");
-  Label2->setText("分割");
-  Frame2->setTitle("Y軸");
-  Label3->setText("～");
-  Label4->setText("分割");
-  Command1->setText("開始");
-  Command2->setText("中止");
-  Command3->setText("印刷");
-  Check1->setText("印刷");
+std::vector<Platform::Caption> Form18::Captions() {
+  return {{this, "Negative Function", "陰関数"}, {Frame1, "Ｘ Axis", "X軸"}, {Label1, "～", "～"},
+          {Label2, "Num", "分割"},  {Frame2, "Ｙ Axis", "Y軸"},  {Label3, "～", "～"},
+          {Label4, "Num", "分割"},  {Command1, "Go", "開始"},    {Command2, "Close", "中止"},
+          {Command3, "Print", "印刷"}, {Check1, "Print", "印刷"}};
 }
 
+void Form18::SetJapaneseCaptions() { Platform::ApplyCaptions(Captions(), 2); }
+
 void Form18::Command1_Click() {
-  Module1::RunGuard guard;
-  if (guard.Refused()) return;
-  Module1::ErrorFlag = 0;
-  Module1::StopFlag = 0;
-  Module1::IntegActive = -1;
-  Module1::VarSource = 1;
+  Module1::ToolRun run;
+  if (run.Refused()) return;
   Module1::SavedRow row;
-  const Module1::CompileOptions options{Module1::CompileMode::Contour, 2, 31};
-  if (!Module1::CompileText(Platform::ToEngine(Forms::get<Form1>().Text1->text()), options, row)) return;
+  if (!Module1::CompileText(MainWindow::FunctionText(), Module1::kXYCompile, row)) return;
   if (!ReadAxis(Text1, Text2, Text3, Grid.XMin, Grid.XMax, Grid.NumX)) return;
   if (!ReadAxis(Text4, Text5, Text6, Grid.YMin, Grid.YMax, Grid.NumY)) return;
   Picture1->Cls();
-  try {
+  Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
     // A Close while the sampling yields ends the run: the window is no longer the loaded one.
     const bool sampled = Plots::SampleGrid(row, Grid, [this] {
-      Module1::Ui().YieldToEvents();
-      return Module1::StopFlag != 1 && Forms::FindForm(typeid(Form18)) == this;
+      return Module1::ToolRun::Yield() && Forms::FindForm(typeid(Form18)) == this;
     });
     if (!sampled) return;
     DrawPlotFrame();
     Plots::SearchCurve(Grid, Tolerance,
                        [this](double xa, double ya, double xb, double yb) { DrawSegment(xa, ya, xb, yb); });
-  } catch (const Module1::RuntimeFailure&) {
-    Module1::VarSource = -1;
-    Module1::StopFlag = 1;
-  }
+  });
 }
 
 void Form18::Command2_Click() { Unload(); }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/captions.h"
 #include "platform/drawing_surface.h"
 #include "platform/forms.h"
 #include "plots/implicit_plot.h"
@@ -18,6 +19,7 @@ class Form18 : public Forms::FormBase {
   Form18();
   void form_Load() override;
   void SetJapaneseCaptions();
+  std::vector<Platform::Caption> Captions();
 
   void Command1_Click();  // Go
   void Command2_Click();  // Close

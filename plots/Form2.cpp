@@ -8,7 +8,9 @@
 
 #include "engine/module1.h"
 #include "engine/numtext.h"
-#include "main/Form1.h"
+#include "engine/tool_run.h"
+#include "main/main_window.h"
+#include "platform/captions.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "plots/Form18.h"
@@ -16,26 +18,27 @@
 
 namespace {
 
-const Module1::CompileOptions kPlotCompile{Module1::CompileMode::Plot, 1, 24};
+using Platform::Chart;
+
+const Module1::CompileOptions kPlotCompile = Module1::OneVariableCompile(24);
 
 std::string BoxText(const QLineEdit* box) { return Platform::ToEngine(box->text()); }
 
 }  // namespace
 
 Form2::Form2() : FormBase("Form2") {
-  setWindowTitle("Graph");
   Graph1 = new Platform::Chart(this);
   Graph1->setObjectName("Graph1");
 
   using Platform::MakeButton;
-  Command1 = MakeButton(this, "Command1", "Go");
-  Command3 = MakeButton(this, "Command3", "Log");
-  Command4 = MakeButton(this, "Command4", "Para");
-  Command5 = MakeButton(this, "Command5", "Pole");
-  Command6 = MakeButton(this, "Command6", "Nega");
-  Command7 = MakeButton(this, "Command7", "Print");
-  Command8 = MakeButton(this, "Command8", "Data");
-  Command2 = MakeButton(this, "Command2", "Close");
+  Command1 = MakeButton(this, "Command1");
+  Command3 = MakeButton(this, "Command3");
+  Command4 = MakeButton(this, "Command4");
+  Command5 = MakeButton(this, "Command5");
+  Command6 = MakeButton(this, "Command6");
+  Command7 = MakeButton(this, "Command7");
+  Command8 = MakeButton(this, "Command8");
+  Command2 = MakeButton(this, "Command2");
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command2})
     buttons->addWidget(b);
@@ -43,9 +46,9 @@ Form2::Form2() : FormBase("Form2") {
   // Data opens the data editor, which is not built yet.
   Command8->setEnabled(false);
 
-  Frame1 = Platform::MakeFrame(this, "Frame1", "Mini");
-  Frame2 = Platform::MakeFrame(this, "Frame2", "Max");
-  Frame3 = Platform::MakeFrame(this, "Frame3", "Num");
+  Frame1 = Platform::MakeFrame(this, "Frame1");
+  Frame2 = Platform::MakeFrame(this, "Frame2");
+  Frame3 = Platform::MakeFrame(this, "Frame3");
   Text1 = Platform::MakeTextBox(Frame1, "Text1");
   Text2 = Platform::MakeTextBox(Frame2, "Text2");
   Text3 = Platform::MakeTextBox(Frame3, "Text3");
@@ -62,6 +65,7 @@ Form2::Form2() : FormBase("Form2") {
   layout->setRowStretch(0, 1);
   layout->setColumnStretch(0, 1);
   resize(640, 460);
+  Platform::ApplyCaptions(Captions(), 1);
 
   OnClick(Command1, &Form2::Command1_Click);
   OnClick(Command2, &Form2::Command2_Click);
@@ -82,39 +86,29 @@ void Form2::form_Load() {
   Module1::GraphMode = 1;
 }
 
-void Form2::SetJapaneseCaptions() {
-  setWindowTitle("グラフ");
-  Command1->setText("開始");
-  Command2->setText("中止");
-  Command3->setText("Log");
-  Command4->setText("媒介");
-  Command5->setText("極座");
-  Command6->setText("陰関");
-  Command7->setText("印刷");
-  Command8->setText("ﾃﾞｰﾀ");
-  Frame1->setTitle("始点");
-  Frame2->setTitle("終点");
-  Frame3->setTitle("分割数");
+std::vector<Platform::Caption> Form2::Captions() {
+  return {{this, "Graph", "グラフ"},  {Command1, "Go", "開始"},   {Command2, "Close", "中止"},
+          {Command3, "Log", "Log"},   {Command4, "Para", "媒介"}, {Command5, "Pole", "極座"},
+          {Command6, "Nega", "陰関"}, {Command7, "Print", "印刷"}, {Command8, "Data", "ﾃﾞｰﾀ"},
+          {Frame1, "Mini", "始点"},   {Frame2, "Max", "終点"},    {Frame3, "Num", "分割数"}};
 }
+
+void Form2::SetJapaneseCaptions() { Platform::ApplyCaptions(Captions(), 2); }
 
 // Go: y = f(x) on an ordinary chart.
 void Form2::Command1_Click() {
   using namespace Module1;
-  RunGuard run;
+  ToolRun run;
   if (run.Refused()) return;
-  Graph1->SetProperty(19, 6);
-  Graph1->SetProperty(20, 3);
-  Graph1->SetProperty(22, 0);
-  Graph1->SetProperty(30, int{DivisionCount} + 1);  // the count of the previous run
-  Graph1->SetProperty(31, 1);
-  Graph1->SetProperty(1, 0);
-  VarSource = 1;
+  Graph1->SetProperty(Chart::kKind, Chart::kLines);
+  Graph1->SetProperty(Chart::kSetUpA, 3);
+  Graph1->SetProperty(Chart::kSetUpB, 0);
+  Graph1->SetProperty(Chart::kPointCount, int{DivisionCount} + 1);  // the count of the previous run
+  Graph1->SetProperty(Chart::kSetCount, 1);
+  Graph1->SetProperty(Chart::kSetUpC, 0);
   GraphMode = 1;
-  ErrorFlag = 0;
-  StopFlag = 0;
-  IntegActive = -1;
   PlotFunction();
-  Graph1->SetProperty(7, 2);
+  Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);
 }
 
 // Close: a running plot ends at its next test.
@@ -126,24 +120,23 @@ void Form2::Command2_Click() {
   Forms::Unload<Form18>();
 }
 
+// Whatever unloads the window, no plot mode is left behind for the function list.
+void Form2::Unloaded() { Module1::GraphMode = 0; }
+
 // Nega: the implicit-function plot.
 void Form2::Command6_Click() { Forms::Show<Form18>(); }
 
 // Log: the plot of the current mode on a logarithmic chart.
 void Form2::Command3_Click() {
   using namespace Module1;
-  RunGuard run;
+  ToolRun run;
   if (run.Refused()) return;
-  VarSource = 1;
-  ErrorFlag = 0;
-  StopFlag = 0;
-  IntegActive = -1;
   if (GraphMode == 1 || GraphMode == 2)
     PlotFunction();
   else if (GraphMode == 3)
     PlotParametric();
-  Graph1->SetProperty(19, 7);
-  Graph1->SetProperty(7, 2);
+  Graph1->SetProperty(Chart::kKind, Chart::kLogLines);
+  Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);
 }
 
 // Para: the first press enters parametric mode, a press in parametric mode plots.
@@ -159,30 +152,26 @@ void Form2::Command4_Click() {
     EnterParametricMode();
     return;
   }
-  Graph1->SetProperty(19, 6);
-  Graph1->SetProperty(41, 0);
-  Graph1->SetProperty(20, 3);
-  Graph1->SetProperty(22, 0);
-  Graph1->SetProperty(31, 1);
-  Graph1->SetProperty(1, 0);
+  Graph1->SetProperty(Chart::kKind, Chart::kLines);
+  Graph1->SetProperty(Chart::kLogSetUp, 0);
+  Graph1->SetProperty(Chart::kSetUpA, 3);
+  Graph1->SetProperty(Chart::kSetUpB, 0);
+  Graph1->SetProperty(Chart::kSetCount, 1);
+  Graph1->SetProperty(Chart::kSetUpC, 0);
   VarSource = 1;
   PlotParametric();
-  Graph1->SetProperty(7, 2);
+  Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);
 }
 
 // Pole: the polar curve r = f(t).
 void Form2::Command5_Click() {
   using namespace Module1;
-  RunGuard run;
+  ToolRun run;
   if (run.Refused()) return;
-  VarSource = 1;
   GraphMode = 2;
-  ErrorFlag = 0;
-  StopFlag = 0;
-  IntegActive = -1;
   PlotFunction();
-  Graph1->SetProperty(19, 6);
-  Graph1->SetProperty(7, 2);
+  Graph1->SetProperty(Chart::kKind, Chart::kLines);
+  Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);
 }
 
 void Form2::Command7_Click() { Platform::PrintWindowImage(this); }
@@ -190,7 +179,7 @@ void Form2::Command7_Click() { Platform::PrintWindowImage(this); }
 void Form2::EnterParametricMode() {
   Module1::GraphMode = 3;
   Form7& parameter = Forms::get<Form7>();
-  const std::string expression = BoxText(Forms::get<Form1>().Text1);
+  const std::string expression = MainWindow::FunctionText();
   parameter.Text1->setText(Platform::FromEngine(std::string(Module1::LTrim(expression))));
   parameter.Option1_Click();
 }
@@ -206,10 +195,10 @@ void Form2::PlotFunction() {
   ErrorFlag = 0;
   StopFlag = 0;
   IntegActive = -1;
-  if (!CompileText(BoxText(Forms::get<Form1>().Text1), kPlotCompile, TokenCopy)) return;
+  if (!CompileText(MainWindow::FunctionText(), kPlotCompile, TokenCopy)) return;
   Plots::PlotRange range;
   if (!ReadRange(range)) return;
-  Graph1->SetProperty(30, range.N + 1);
+  Graph1->SetProperty(Chart::kPointCount, range.N + 1);
   const bool polar = GraphMode == 2;
   Plots::RunPlotLoop(
       range,
@@ -232,7 +221,7 @@ void Form2::PlotParametric() {
   IntegActive = -1;
   Plots::PlotRange range;
   if (!ReadRange(range)) return;
-  Graph1->SetProperty(30, range.N + 1);
+  Graph1->SetProperty(Chart::kPointCount, range.N + 1);
   // Each expression keeps its own row and its own integral and sum slots.
   SavedRow xRow, yRow;
   Form7& parameter = Forms::get<Form7>();
@@ -246,9 +235,4 @@ void Form2::PlotParametric() {
       [this](int16_t index, double x, double y) { PlotPoint(index, x, y); });
 }
 
-void Form2::PlotPoint(int16_t index, double x, double y) {
-  Graph1->SetProperty(42, index);
-  Graph1->SetProperty(16, y);
-  Graph1->SetProperty(43, 1);
-  Graph1->SetProperty(46, x);
-}
+void Form2::PlotPoint(int16_t index, double x, double y) { Graph1->HandPoint(index, y, 1, x); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/protocol.h"
+#include "platform/captions.h"
 #include "platform/chart.h"
 #include "platform/forms.h"
 #include "plots/function_plot.h"
@@ -16,7 +17,9 @@ class Form2 : public Forms::FormBase {
  public:
   Form2();
   void form_Load() override;
+  void Unloaded() override;
   void SetJapaneseCaptions();
+  std::vector<Platform::Caption> Captions();
 
   void Command1_Click();  // Go
   void Command2_Click();  // Close

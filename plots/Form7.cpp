@@ -6,6 +6,7 @@
 
 #include "engine/module1.h"
 #include "main/Form4.h"
+#include "plots/Form2.h"
 #include "platform/controls.h"
 
 namespace {
@@ -93,4 +94,9 @@ void Form7::Command2_Click() {
 void Form7::Command3_Click() {
   Module1::GraphMode = 1;
   Unload();
+}
+
+// Going, by any road, while the Graph window stays, the plot mode falls back to y = f(x).
+void Form7::Unloaded() {
+  if (Forms::IsLoaded<Form2>()) Module1::GraphMode = 1;
 }

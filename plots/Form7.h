@@ -14,6 +14,7 @@ class Form7 : public Forms::FormBase {
  public:
   Form7();
   void form_Load() override;
+  void Unloaded() override;
   void SetJapaneseCaptions();
 
   void Option1_Click();  // the X box becomes active

@@ -3,23 +3,15 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/constexpr_reader.h"
 #include "engine/module1.h"
 #include "engine/numtext.h"
+#include "engine/range_frame.h"
 #include "engine/recordstore.h"
 #include "engine/runtime_failure.h"
-#include "engine/ui.h"
+#include "engine/tool_run.h"
 
 namespace Plots {
 namespace {
-
-// The division count a count box's number stands for; beyond the 16-bit range the nearest
-// end, which is refused or capped like any count out there.
-int16_t CountOf(double v) {
-  if (v > 32767) return 32767;
-  if (v < -32768) return -32768;
-  return Module1::RoundInt16(v);
-}
 
 // A value kept in single precision; beyond its range a run-time failure.
 float Single(double v) {
@@ -32,11 +24,12 @@ float Single(double v) {
 bool ReadPlotRange(std::string miniText, std::string maxText, const std::string& numText,
                    PlotRange& range) {
   using namespace Module1;
-  range.Mini = EvaluateConstExpr(miniText);
-  range.Max = EvaluateConstExpr(maxText);
-  if (!IsNumberText(numText)) return false;
-  DivisionCount = CountOf(LeadingNumber(numText));
-  if (DivisionCount < 1 || !(range.Mini < range.Max)) return false;
+  RangeFrame frame;
+  const bool goesOn = ReadRangeFrame(std::move(miniText), std::move(maxText), numText, 1, frame);
+  range.Mini = frame.Min;
+  range.Max = frame.Max;
+  if (frame.CountIsNumber) DivisionCount = frame.Count;
+  if (!goesOn) return false;
   range.Capped = DivisionCount >= kMaxDivisions + 1;
   if (range.Capped) DivisionCount = kMaxDivisions;
   range.N = DivisionCount;
@@ -45,7 +38,7 @@ bool ReadPlotRange(std::string miniText, std::string maxText, const std::string&
 
 void RunPlotLoop(const PlotRange& range, const PointFunction& point, const PointSink& sink) {
   using namespace Module1;
-  try {
+  ToolRun::Guarded(OnFailure::QuietGraph, [&] {
     const int n = range.N;
     const double h = Checked((range.Max - range.Mini) / n);
     for (int k = 0; k <= n; ++k) {
@@ -61,16 +54,9 @@ void RunPlotLoop(const PlotRange& range, const PointFunction& point, const Point
         RecordStore.RecXMax = Single(range.Max);
       }
       StoreRecordPoint(index, Single(x), Single(y), 0);
-      if (k > 0 && k < n) {
-        Ui().YieldToEvents();
-        if (StopFlag == 1) return;
-      }
+      if (k > 0 && k < n && !ToolRun::Yield()) return;
     }
-  } catch (const RuntimeFailure&) {
-    VarSource = -1;
-    GraphMode = 0;
-    StopFlag = 1;
-  }
+  });
 }
 
 }  // namespace Plots

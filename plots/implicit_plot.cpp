@@ -26,13 +26,6 @@ double Distance2(const Point& a, const Point& b) {
 
 }  // namespace
 
-bool ReadDivisionCount(std::string_view text, int16_t& count) {
-  if (!Module1::IsNumberText(text)) return false;
-  const double r = std::nearbyint(Module1::LeadingNumber(text));  // halves to even
-  count = r > 32767 ? int16_t{32767} : r < -32768 ? int16_t{-32768} : static_cast<int16_t>(r);
-  return true;
-}
-
 bool SampleGrid(const Module1::SavedRow& row, NodeGrid& grid, const std::function<bool()>& afterRow) {
   CheckCounts(grid);
   grid.XStep = Checked((grid.XMax - grid.XMin) / grid.NumX);

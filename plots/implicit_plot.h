@@ -21,11 +21,6 @@ struct NodeGrid {
   double XStep = 0, YStep = 0;
 };
 
-// A division count typed into a box: false when the text is not a number; otherwise its value
-// rounded with halves to even, a value beyond the 16-bit range saturated (too large when
-// positive, below 1 when negative).
-bool ReadDivisionCount(std::string_view text, int16_t& count);
-
 // Sets the steps from the rectangle and the counts, then evaluates the compiled row at every
 // node, row by row, with "x" and "y" substituted; afterRow() runs after each row and returns
 // false to stop. False when the sampling ended early (an evaluation error or a stop).

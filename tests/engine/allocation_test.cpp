@@ -23,7 +23,7 @@ TEST_F(EngineTest, EvaluatingASavedRowAllocatesNothingPerPoint) {
   for (const char* text : {"sin(x)^2+x*x", "1/(x+1)+2/(x+2)+3/(x+3)", "(x^2/sin(2*PI/x))-x/2"}) {
     VarSource = 1;
     SavedRow saved;
-    ASSERT_TRUE(CompileText(text, {CompileMode::Plot, 1, 24}, saved)) << text;
+    ASSERT_TRUE(CompileText(text, OneVariableCompile(24), saved)) << text;
     double v = 0;
     for (int i = 1; i <= 10; ++i) ASSERT_TRUE(EvaluateAt(saved, i * 0.37, v));
     const long before = allocations.load();

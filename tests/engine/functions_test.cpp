@@ -97,7 +97,7 @@ TEST_F(EngineTest, AnIntegralInAPlotIsComputedOnceAndSumsAtEveryPoint) {
   StopFlag = 0;
   IntegActive = -1;
   SavedRow saved;
-  ASSERT_TRUE(CompileText("x+integ(t,0,1,2)+sgm(x^k,0,2,k)", {CompileMode::Plot, 1, 24}, saved));
+  ASSERT_TRUE(CompileText("x+integ(t,0,1,2)+sgm(x^k,0,2,k)", OneVariableCompile(24), saved));
   for (double x : {0.0, 1.0, 2.0}) {
     double v = 0;
     ASSERT_TRUE(EvaluateAt(saved, x, v));
@@ -105,7 +105,7 @@ TEST_F(EngineTest, AnIntegralInAPlotIsComputedOnceAndSumsAtEveryPoint) {
   }
   EXPECT_EQ(UserFuncNext, 1);
   // The free-variable check sees the text's own names, not the integrand's.
-  ASSERT_FALSE(CompileText("integ(t^2,0,1,10)*x*y", {CompileMode::Plot, 1, 24}, saved));
+  ASSERT_FALSE(CompileText("integ(t^2,0,1,10)*x*y", OneVariableCompile(24), saved));
   EXPECT_EQ(Messages(), std::vector<int>{24});
   EXPECT_EQ(VarSource, -1);
 }
@@ -237,7 +237,7 @@ TEST_F(EngineTest, ACallRestoresTheCallersSlots) {
   ASSERT_TRUE(Rec("h(b)=integ(t,0,b,10)"));
   VarSource = 1;
   SavedRow saved;
-  ASSERT_TRUE(CompileText("h(x)+sgm(k,1,2,k)", {CompileMode::Plot, 1, 24}, saved));
+  ASSERT_TRUE(CompileText("h(x)+sgm(k,1,2,k)", OneVariableCompile(24), saved));
   for (double x : {1.0, 2.0, 3.0}) {
     double v = 0;
     ASSERT_TRUE(EvaluateAt(saved, x, v));

@@ -24,7 +24,7 @@ TEST_F(EngineTest, DeepNestingAndLongTextsAreRefusedByTheTokenLimit) {
     ui = ScriptedUi{};
     VarSource = 1;
     SavedRow saved;
-    EXPECT_FALSE(CompileText(text, {CompileMode::Plot, 1, 24}, saved));
+    EXPECT_FALSE(CompileText(text, OneVariableCompile(24), saved));
     EXPECT_EQ(Messages(), std::vector<int>{10});
     // The constant reader reads a text beyond its 100 tokens as 0.
     std::string constant = text;
@@ -38,7 +38,7 @@ TEST_F(EngineTest, ANameOfThousandsOfLettersIsOneToken) {
   const std::string name(5000, 'x');
   VarSource = 1;
   SavedRow saved;
-  ASSERT_TRUE(CompileText(name + "*" + name + "+1", {CompileMode::Plot, 1, 24}, saved));
+  ASSERT_TRUE(CompileText(name + "*" + name + "+1", OneVariableCompile(24), saved));
   double v = 0;
   ASSERT_TRUE(EvaluateAt(saved, 0.1, v));
   EXPECT_EQ(v, 0.1 * RoundSignificant(0.1) + 1);
@@ -84,7 +84,7 @@ TEST_F(EngineTest, EveryFailureOfTheFastEvaluationIsTheOperatorsOwn) {
     ui = ScriptedUi{};
     VarSource = 1;
     SavedRow saved;
-    ASSERT_TRUE(CompileText(c.text, {CompileMode::Plot, 1, 24}, saved)) << c.text;
+    ASSERT_TRUE(CompileText(c.text, OneVariableCompile(24), saved)) << c.text;
     double v = -1;
     EXPECT_EQ(EvaluateAt(saved, c.x, v), c.ok) << c.text;
     EXPECT_EQ(v, c.value) << c.text;
@@ -104,7 +104,7 @@ TEST_F(EngineTest, AWholePowerOfZeroIsPositiveZero) {
   VarSource = 1;
   SavedRow saved;
   for (const char* text : {"x^3", "(0-x)^3"}) {
-    ASSERT_TRUE(CompileText(text, {CompileMode::Plot, 1, 24}, saved));
+    ASSERT_TRUE(CompileText(text, OneVariableCompile(24), saved));
     double v = -1;
     ASSERT_TRUE(EvaluateAt(saved, -0.0, v));
     EXPECT_EQ(v, 0) << text;

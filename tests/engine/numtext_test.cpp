@@ -89,3 +89,19 @@ TEST(NumText, IntegerConversionsRoundHalvesToEven) {
   EXPECT_EQ(TruncInt16(-2.9), -2);
   EXPECT_THROW(TruncInt16(40000), RuntimeFailure);
 }
+
+TEST(NumText, StatisticsPattern) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, "3."},          {-3, "-3."},           {0.25, ".25"},         {-0.25, "-.25"},
+      {1.5, "1.5"},       {0, "."},              {-0.000001, "."},      {0.000004, "."},
+      {0.000005, ".00001"}, {0.000006, ".00001"}, {0.0000006, "."},     {0.123455, ".12346"},
+      {1.0 / 3, ".33333"}, {2.0 / 3, ".66667"},  {9.999996, "10."},     {-9.999996, "-10."},
+      {123456.789, "123456.789"}, {1e20, "100000000000000000000."}, {12345678.125, "12345678.125"},
+      {static_cast<double>(0.1f), ".1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PatternText(c.v), c.text) << c.v;
+}

@@ -80,25 +80,6 @@ TEST(SearchCurve, OverflowingProductIsARunTimeFailure) {
   EXPECT_THROW(SearchOneCell(1e200, 1e200, 1, 1), Module1::RuntimeFailure);
 }
 
-TEST(ReadDivisionCount, RoundsAndSaturates) {
-  const struct {
-    const char* text;
-    bool number;
-    int16_t count;
-  } cases[] = {
-      {"20", true, 20},     {" 150 ", true, 150},  {"2.5", true, 2},          {"3.5", true, 4},
-      {"1E9", true, 32767}, {"-1E9", true, -32768}, {"32767.6", true, 32767}, {"0.4", true, 0},
-      {"abc", false, 0},    {"", false, 0},        {"12a", false, 0},
-  };
-  for (const auto& c : cases) {
-    int16_t count = 0;
-    EXPECT_EQ(Plots::ReadDivisionCount(c.text, count), c.number) << c.text;
-    if (c.number) {
-      EXPECT_EQ(count, c.count) << c.text;
-    }
-  }
-}
-
 // ---- The window ----
 
 // Keeps the images it is asked to print.
