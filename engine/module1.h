@@ -14,6 +14,14 @@ inline constexpr int kMaxRows = 50;      // user-function tables: rows 1..50
 inline constexpr int kMaxParams = 10;
 inline constexpr int kMaxSlots = 10;     // integ and sgm calls of one text
 
+// Kinds of the token and postfix rows; a user function with p parameters is kUserFunctionKind + p.
+inline constexpr int16_t kParenthesisKind = 0;
+inline constexpr int16_t kOneArgumentKind = 1;  // one-argument function or "!"
+inline constexpr int16_t kTwoOperandKind = 2;   // operator between two operands, two-argument function
+inline constexpr int16_t kOperandKind = 3;
+inline constexpr int16_t kCommaKind = 4;
+inline constexpr int16_t kUserFunctionKind = 4;
+
 struct UserFuncHeadRow {
   std::string Name;
   int16_t ParamCount = 0;

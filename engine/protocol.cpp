@@ -116,7 +116,7 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
   if (tooMany || vars.ParamCount < options.minVariables) return StopAtLimit(options);
   if (options.onlyXAndY)
     for (int p = 1; p <= vars.ParamCount; ++p)
-      if (vars.Param[p] != "x" && vars.Param[p] != "y") return StopAtLimit({.limitMessage = 32});
+      if (vars.Param[p] != "x" && vars.Param[p] != "y") return StopAtLimit({.limitMessage = Msg::kContourXAndY});
   return true;
 }
 

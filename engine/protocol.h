@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/messages.h"
 #include "engine/module1.h"
 
 namespace Module1 {
@@ -50,7 +51,9 @@ constexpr CompileOptions OneVariableCompile(int16_t message) {
 }
 // The contour map and the implicit plot: no sums, free names x and y only, message 31 beyond two.
 inline constexpr CompileOptions kXYCompile{.extractSums = false, .onlyXAndY = true, .maxVariables = 2,
-                                           .limitMessage = 31};
+                                           .limitMessage = Msg::kContourTwoVariables};
+// Double integration: exactly two free variables, message 33 otherwise.
+inline constexpr CompileOptions kTwoVariableCompile{.minVariables = 2, .maxVariables = 2, .limitMessage = Msg::kDoubleTwoVariables};
 
 // Compiles a source text (leading blanks are removed here) through split, extraction,
 // head, tokens, postfix, integrals and the free-variable check, as the options say, and saves

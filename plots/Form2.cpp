@@ -20,7 +20,7 @@ namespace {
 
 using Platform::Chart;
 
-const Module1::CompileOptions kPlotCompile = Module1::OneVariableCompile(24);
+const Module1::CompileOptions kPlotCompile = Module1::OneVariableCompile(Module1::Msg::kOneVariable);
 
 std::string BoxText(const QLineEdit* box) { return Platform::ToEngine(box->text()); }
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -68,6 +70,30 @@ void Type(QWidget* root, const char* objectName, const QString& text) {
 QString LabelText(QWidget* root, const char* objectName) {
   auto* l = Child<QLabel>(root, objectName);
   return l ? l->text() : QString();
+}
+
+std::vector<std::string> TextsThatDoNotFit(QWidget* window) {
+  std::vector<std::string> misfits;
+  auto check = [&](QWidget* w, const QString& text, int needed, int room) {
+    if (!text.isEmpty() && w->isVisibleTo(window) && needed > room)
+      misfits.push_back(w->objectName().toStdString() + ": " + text.toStdString() + " (" + std::to_string(needed) +
+                        " > " + std::to_string(room) + ")");
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const QFontMetrics m = w->fontMetrics();
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      check(w, b->text(), m.horizontalAdvance(b->text()) + 6, b->width());
+    } else if (auto* c = qobject_cast<QAbstractButton*>(w)) {  // check boxes, option buttons
+      check(w, c->text(), c->sizeHint().width(), c->width());
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (!l->wordWrap()) check(w, l->text(), m.horizontalAdvance(l->text()), l->contentsRect().width());
+    } else if (auto* f = qobject_cast<QGroupBox*>(w)) {
+      check(w, f->title(), m.horizontalAdvance(f->title()) + 12, f->width());
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      check(w, e->text(), m.horizontalAdvance(e->text()) + 6, e->contentsRect().width());
+    }
+  }
+  return misfits;
 }
 
 QString ErrorWindowText() {

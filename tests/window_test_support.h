@@ -69,4 +69,8 @@ QString LabelText(QWidget* root, const char* objectName);
 // The text shown by the error window, empty when it is not open.
 QString ErrorWindowText();
 
+// The captions, labels and box texts of a shown window that are wider than their control, as
+// "Name: text" lines; empty when everything fits.
+std::vector<std::string> TextsThatDoNotFit(QWidget* window);
+
 }  // namespace TestSupport
