@@ -146,6 +146,18 @@ bool EvaluateAtXY(const SavedRow& saved, double x, double y, double& value) {
   return Evaluate(saved.Count, value);
 }
 
+void SubstituteName(const SavedRow& compiled, std::string_view name, double value, SavedRow& substituted) {
+  RestoreRow(compiled);
+  for (int i = 1; i <= compiled.Count; ++i)
+    if (TokenValue[i] == name) TokenValue[i].SetNumber(value);
+  PrimeRow(compiled.Count);
+  substituted.Count = compiled.Count;
+  KeepRow(compiled.Count, substituted.Value, substituted.Kind, substituted.Prec, substituted.Link);
+  substituted.Slots = compiled.Slots;
+  substituted.SlotCount = compiled.SlotCount;
+  substituted.HasSums = compiled.HasSums;
+}
+
 bool Calculate(std::string_view source, double& value) {
   ErrorFlag = 0;
   VarSource = -1;

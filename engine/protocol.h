@@ -79,6 +79,10 @@ bool EvaluateAt(const SavedRow& saved, double x, double& value);
 // Evaluates a saved row of the contour map or implicit plot with "x" and "y" substituted.
 bool EvaluateAtXY(const SavedRow& saved, double x, double y, double& value);
 
+// A copy of a compiled row in which every entry whose text is exactly `name` holds the number
+// text of value (15 significant digits, a leading blank when not negative), ready to evaluate.
+void SubstituteName(const SavedRow& compiled, std::string_view name, double value, SavedRow& substituted);
+
 // The main window's Calc on a text: resets the run flags, compiles without head and
 // free-variable steps, evaluates once. False when a step failed (its message shown).
 bool Calculate(std::string_view source, double& value);

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "analysis/Form5.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -69,7 +70,8 @@ Form1::Form1() : FormBase("Form1") {
   SetEnglishCaptions();
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
-  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command8, Command12, Command14})
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command12,
+                         Command14})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
@@ -79,6 +81,7 @@ Form1::Form1() : FormBase("Form1") {
   OnClick(Command4, &Form1::Command4_Click);
   OnClick(Command5, &Form1::Command5_Click);
   OnClick(Command6, &Form1::Command6_Click);
+  OnClick(Command7, &Form1::Command7_Click);
   OnClick(Command14, &Form1::Command14_Click);
 }
 
@@ -137,6 +140,17 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command3_Click() { Forms::Show<Form4>(); }
+
+// Integ: the integration window, with the run flags and the integral cache reset.
+void Form1::Command7_Click() {
+  using namespace Module1;
+  VarSource = 1;
+  ErrorFlag = 0;
+  StopFlag = 0;
+  IntegActive = -1;
+  MarkIntegralsNotComputed();
+  Forms::Show<Form5>();
+}
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 

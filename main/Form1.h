@@ -22,6 +22,7 @@ class Form1 : public Forms::FormBase {
   void Command4_Click();   // Rec
   void Command5_Click();   // Clear
   void Command6_Click();   // End
+  void Command7_Click();   // Integ
   void Command8_Click();   // Help
   void Command12_Click();  // Edit
   void Command14_Click();  // Delay

@@ -4,12 +4,15 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form4.h"
 #include "main/function_file.h"
+#include "plots/Form2.h"
 #include "plots/Form7.h"
 #include "tests/window_test_support.h"
 
@@ -171,6 +174,36 @@ TEST_F(Form4Test, DelAndRecDoNothingWhileAPlotIsSetUp) {
   EXPECT_EQ(list.List1->count(), 1);
   EXPECT_EQ(Module1::UserFuncNext, 2);
   EXPECT_FALSE(QFile::exists(DatPath()));
+}
+
+TEST_F(Form4Test, RecWorksAgainOnceTheGraphWindowIsGoneByAnyRoad) {
+  Register("f(x)=x");
+  const std::vector<std::function<void()>> roads = {
+      [] { Forms::get<Form1>().Form_Resize(); },      // minimising or resizing the main window
+      [] { Forms::get<Form2>().close(); },            // the title bar
+      [] { Forms::get<Form2>().Command2->click(); },  // its Close
+  };
+  for (const auto& unload : roads) {
+    QFile::remove(DatPath());
+    Click(&Main(), "Command2");
+    ASSERT_EQ(Module1::GraphMode, 1);
+    unload();
+    ProcessEvents();
+    ASSERT_FALSE(Forms::IsLoaded<Form2>());
+    EXPECT_EQ(Module1::GraphMode, 0);
+    Click(&List(), "Command4");
+    EXPECT_EQ(Dat(), "f(x)=x\r\n");
+  }
+}
+
+TEST_F(Form4Test, TheParameterWindowGoingLeavesTheGraphWindowInItsFunctionMode) {
+  Type(&Main(), "Text1", "t");
+  Click(&Main(), "Command2");
+  Click(&Forms::get<Form2>(), "Command4");  // Para: parametric mode
+  ASSERT_EQ(Module1::GraphMode, 3);
+  Forms::get<Form7>().close();
+  ProcessEvents();
+  EXPECT_EQ(Module1::GraphMode, 1);
 }
 
 TEST_F(Form4Test, RecWithNoFunctionsWritesAnEmptyFile) {

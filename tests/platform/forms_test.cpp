@@ -1,9 +1,11 @@
 // The window registry: load on first touch, show modeless, unload never under a running handler.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include "engine/module1.h"
+#include "engine/protocol.h"
 #include "engine/runtime_failure.h"
 #include "engine/ui.h"
 #include "platform/controls.h"
@@ -96,4 +98,27 @@ TEST_F(FormsTest, ARuntimeFailureInAHandlerShowsTheBox) {
   w.Run([] { throw Module1::RuntimeFailure{"Overflow"}; });
   ASSERT_EQ(Dialogs().messageBoxes.size(), 1u);
   EXPECT_EQ(Dialogs().messageBoxes[0].first, "Overflow");
+}
+
+TEST_F(FormsTest, AYieldPerPointHandlesEventsAtOnceInANewRunAndThenEveryFewMilliseconds) {
+  int handled = 0;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] { ++handled; });
+  ticks.start(0);
+  int handledAtFirstYield = -1;
+  QElapsedTimer clock;
+  {
+    Module1::RunGuard run;
+    clock.start();
+    for (int i = 0; i < 200000; ++i) {
+      Module1::Ui().YieldToEvents();
+      if (i == 0) handledAtFirstYield = handled;
+    }
+  }
+  const qint64 ms = clock.elapsed();
+  ticks.stop();
+  EXPECT_EQ(handledAtFirstYield, 1);
+  // Events were handled at most once per 5 ms, not once per yield.
+  EXPECT_LE(handled, ms / 5 + 2);
+  EXPECT_LT(handled, 200000 / 10);
 }

@@ -1,5 +1,6 @@
 // Every window, loaded in English and in Japanese: each caption, label and box text fits its
-// control. A new window joins the list below.
+// control. A new window joins the list below. With TANDRO_SCREENSHOTS set to a folder, a
+// picture of every window in each language is saved there.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Form15.h"
+#include "analysis/Form5.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form13.h"
@@ -36,6 +39,7 @@ const std::vector<Window>& AllWindows() {
   static const std::vector<Window> windows = {
       Entry<Form1>("Form1"),   Entry<Form2>("Form2"),   Entry<Form3>("Form3"),   Entry<Form4>("Form4"),
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
+      Entry<Form5>("Form5"),   Entry<Form15>("Form15"),
   };
   return windows;
 }
@@ -53,6 +57,9 @@ TEST_P(CaptionFitTest, EveryTextFitsItsControl) {
     Module1::Language = static_cast<int16_t>(language);
     QWidget& w = window.show();
     TestSupport::ProcessEvents();
+    // TANDRO_SCREENSHOTS=folder keeps a picture of every window, to look at.
+    if (const QString folder = qEnvironmentVariable("TANDRO_SCREENSHOTS"); !folder.isEmpty())
+      w.grab().save(QString("%1/%2-%3.png").arg(folder, window.name, language == 2 ? "ja" : "en"));
     for (const std::string& misfit : TestSupport::TextsThatDoNotFit(&w))
       ADD_FAILURE() << window.name << " in language " << language << ": " << misfit;
     Forms::UnloadAll();

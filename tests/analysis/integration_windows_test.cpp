@@ -1,0 +1,233 @@
+// The Integration and Double Integration windows, used as a user uses them: the expression in
+// the main window's Function box, Integ, the boxes, Go; the answer read from the main window.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "analysis/Form15.h"
+#include "analysis/Form5.h"
+#include "engine/messages.h"
+#include "engine/module1.h"
+#include "main/Form1.h"
+#include "platform/forms.h"
+#include "tests/window_test_support.h"
+
+using TestSupport::Click;
+using TestSupport::Type;
+
+namespace {
+
+class IntegrationTest : public TestSupport::WindowTest {
+ protected:
+  // Integ pressed with the expression in the Function box.
+  Form5& Open(const QString& expression) {
+    Form1& main = Forms::Show<Form1>();
+    Type(&main, "Text1", expression);
+    Click(&main, "Command7");
+    return Forms::get<Form5>();
+  }
+  Form5& Integrate(const QString& expression, const QString& min, const QString& max, const QString& num) {
+    Form5& window = Open(expression);
+    Type(&window, "Text1", min);
+    Type(&window, "Text2", max);
+    Type(&window, "Text3", num);
+    Click(&window, "Command1");
+    return window;
+  }
+  // Double pressed in the Integration window, then the double window's boxes and Go.
+  Form15& IntegrateTwice(const QString& expression, const QStringList& boxes) {
+    Click(&Open(expression), "Command3");
+    Form15& window = Forms::get<Form15>();
+    const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+    for (int k = 0; k < boxes.size(); ++k) Type(&window, names[k], boxes[k]);
+    Click(&window, "Command1");
+    return window;
+  }
+  static QString Answer() { return TestSupport::LabelText(&Forms::get<Form1>(), "Label1"); }
+  static bool NothingShown() {
+    return TestSupport::Dialogs().messageBoxes.empty() && TestSupport::ErrorWindowText().isEmpty();
+  }
+};
+
+TEST_F(IntegrationTest, IntegOpensTheWindowWithFiftyDivisions) {
+  Form5& window = Open("x^2");
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowTitle(), "Integration");
+  EXPECT_EQ(window.Text1->text(), "");
+  EXPECT_EQ(window.Text3->text(), "50");
+  EXPECT_EQ(Module1::VarSource, 1);
+}
+
+TEST_F(IntegrationTest, GoWritesTheIntegralIntoTheAnswerLabel) {
+  const struct {
+    const char *expression, *min, *max, *num, *answer;
+  } cases[] = {
+      {"x^2", "0", "1", "10", "0.333333333333333"},
+      {"x", "0", "1", "10000", "0.499999999999974"},
+      {"t^3", "-1", "2", "2", "3.75"},
+      {"sin(x)", "0", "PI", "50", "2.00000017325314"},
+      {"7", "1", "3", "4", "14"},  // no variable: the constant times the length
+      {"f(u)=u*2", "0", "2", "6", "4"},
+      {"x+integ(t,0,1,10)+sgm(k,1,3,k)", "0", "1", "2", "7"},
+  };
+  for (const auto& c : cases) {
+    Integrate(c.expression, c.min, c.max, c.num);
+    EXPECT_EQ(Answer(), c.answer) << c.expression;
+    EXPECT_EQ(Module1::VarSource, -1) << c.expression;
+    EXPECT_TRUE(NothingShown()) << c.expression;
+  }
+}
+
+TEST_F(IntegrationTest, TheNumBoxShowsTheCountUsed) {
+  const struct {
+    const char *typed, *shown, *answer;
+  } cases[] = {
+      {"1", "2", "0.5"}, {"3", "4", "0.5"}, {"2.5", "2.5", "0.5"}, {"10001", "10000", "0.499999999999974"},
+      {"1E9", "10000", "0.499999999999974"},
+  };
+  for (const auto& c : cases) {
+    Form5& window = Integrate("x", "0", "1", c.typed);
+    EXPECT_EQ(window.Text3->text(), c.shown) << c.typed;
+    EXPECT_EQ(Answer(), c.answer) << c.typed;
+  }
+}
+
+TEST_F(IntegrationTest, BoxesThatCannotRunStopSilently) {
+  const struct {
+    const char *min, *max, *num;
+  } cases[] = {{"0", "1", "abc"}, {"0", "1", ""}, {"0", "1", "0"}, {"0", "1", "-4"},
+               {"1", "1", "10"},  {"2", "1", "10"}};
+  for (const auto& c : cases) {
+    Integrate("x", c.min, c.max, c.num);
+    EXPECT_EQ(Answer(), "") << c.min << " " << c.max << " " << c.num;
+    EXPECT_TRUE(NothingShown());
+    EXPECT_EQ(Module1::VarSource, 1);
+  }
+}
+
+TEST_F(IntegrationTest, TwoVariablesAreRefusedByGoAndOpenTheDoubleWindow) {
+  Integrate("x*y", "0", "1", "10");
+  EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(Module1::Msg::kOneVariable));
+  EXPECT_EQ(Module1::VarSource, -1);
+  EXPECT_EQ(Answer(), "");
+
+  Click(&Forms::get<Form5>(), "Command3");
+  ASSERT_TRUE(Forms::IsLoaded<Form15>());
+  Form15& twice = Forms::get<Form15>();
+  EXPECT_TRUE(twice.isVisible());
+  EXPECT_EQ(twice.Label1->text(), "x");
+  EXPECT_EQ(twice.Label2->text(), "y");
+  EXPECT_EQ(twice.Text3->text(), "20");
+  EXPECT_EQ(twice.Text6->text(), "20");
+  EXPECT_EQ(Module1::VarSource, 1);
+}
+
+TEST_F(IntegrationTest, DoubleNeedsExactlyTwoVariables) {
+  for (const char* expression : {"x", "x*y*z", "3"}) {
+    Click(&Open(expression), "Command3");
+    EXPECT_FALSE(Forms::IsLoaded<Form15>()) << expression;
+    EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(Module1::Msg::kDoubleTwoVariables));
+    EXPECT_EQ(Module1::ErrorFlag, 1);
+    EXPECT_EQ(Module1::VarSource, -1);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(IntegrationTest, AnEvaluationErrorStopsTheRunWithItsMessage) {
+  Integrate("1/x", "-1", "1", "2");
+  EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(11));
+  EXPECT_EQ(Answer(), "");
+  EXPECT_EQ(Module1::VarSource, -1);
+}
+
+TEST_F(IntegrationTest, ASumBeyondTheDoubleRangeEndsTheRunQuietly) {
+  Module1::GraphMode = 1;
+  Integrate("1E308+x", "0", "1", "2");
+  EXPECT_EQ(Answer(), "");
+  EXPECT_TRUE(NothingShown());
+  EXPECT_EQ(Module1::VarSource, -1);
+  EXPECT_EQ(Module1::StopFlag, 1);
+  EXPECT_EQ(Module1::GraphMode, 0);
+}
+
+TEST_F(IntegrationTest, CloseDuringARunStopsItAndUnloadsBothWindows) {
+  Click(&Open("x*y"), "Command3");
+  Form5& window = Forms::get<Form5>();
+  Type(&Forms::get<Form1>(), "Text1", "x");
+  Type(&window, "Text1", "0");
+  Type(&window, "Text2", "1");
+  Type(&window, "Text3", "10000");
+  QTimer::singleShot(0, [&] { window.Command2->click(); });
+  window.Command1->click();
+  EXPECT_EQ(Answer(), "");
+  EXPECT_EQ(Module1::StopFlag, 1);
+  EXPECT_EQ(Module1::VarSource, -1);
+  TestSupport::ProcessEvents();
+  EXPECT_FALSE(Forms::IsLoaded<Form5>());
+  EXPECT_FALSE(Forms::IsLoaded<Form15>());
+}
+
+TEST_F(IntegrationTest, DoubleIntegrationOverRectangles) {
+  const struct {
+    const char* expression;
+    QStringList boxes;
+    const char *answer, *first, *second;
+  } cases[] = {
+      {"x*y", {"0", "1", "20", "0", "1", "20"}, "0.25", "x", "y"},
+      {"x^2+y", {"0", "1", "2", "0", "1", "2"}, "0.833333333333333", "x", "y"},
+      {"b*a^2", {"0", "1", "2", "0", "3", "2"}, "4.5", "b", "a"},
+      {"f(x,y)=x*y^2", {"0", "2", "4", "0", "1", "4"}, "0.666666666666667", "x", "y"},
+      // The head's X is not the body's x: only an exact name is replaced, x takes y's value.
+      {"f(X,y)=x*y", {"0", "1", "2", "0", "1", "2"}, "0.333333333333333", "X", "y"},
+  };
+  for (const auto& c : cases) {
+    Form15& window = IntegrateTwice(c.expression, c.boxes);
+    EXPECT_EQ(Answer(), c.answer) << c.expression;
+    EXPECT_EQ(window.Label1->text(), c.first);
+    EXPECT_EQ(window.Label2->text(), c.second);
+    EXPECT_EQ(Module1::VarSource, -1);
+    EXPECT_TRUE(NothingShown()) << c.expression;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(IntegrationTest, DoubleCountRulesPerColumn) {
+  const struct {
+    QStringList boxes;
+    const char *answer, *num1, *num2;
+  } cases[] = {
+      {{"0", "1", "1", "0", "1", "2"}, "", "1", "2"},
+      {{"0", "1", "2", "0", "1", "1"}, "", "2", "1"},
+      {{"0", "1", "3", "0", "1", "3"}, "0.25", "3", "3"},  // used as 4, the boxes keep 3
+      {{"0", "1", "2", "0", "1", "10001"}, "0.249999999999986", "2", "10000"},
+      {{"1", "0", "2", "0", "1", "2"}, "", "2", "2"},
+      {{"0", "1", "x", "0", "1", "2"}, "", "x", "2"},
+  };
+  for (const auto& c : cases) {
+    Form15& window = IntegrateTwice("x*y", c.boxes);
+    EXPECT_EQ(Answer(), c.answer) << c.boxes.join(" ").toStdString();
+    EXPECT_EQ(window.Text3->text(), c.num1);
+    EXPECT_EQ(window.Text6->text(), c.num2);
+    EXPECT_TRUE(NothingShown());
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(IntegrationTest, DoubleCloseDuringARunStopsIt) {
+  Form15& window = IntegrateTwice("x*y", {"0", "1", "20", "0", "1", "20"});
+  ASSERT_EQ(Answer(), "0.25");
+  Type(&window, "Text3", "1000");
+  Type(&window, "Text6", "1000");
+  QTimer::singleShot(0, [&] { window.Command2->click(); });
+  window.Command1->click();
+  EXPECT_EQ(Answer(), "");
+  EXPECT_EQ(Module1::StopFlag, 1);
+  TestSupport::ProcessEvents();
+  EXPECT_FALSE(Forms::IsLoaded<Form15>());
+  EXPECT_TRUE(Forms::IsLoaded<Form5>());
+}
+
+}  // namespace
