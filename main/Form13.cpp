@@ -7,22 +7,22 @@
 #include "engine/numtext.h"
 #include "engine/runtime_failure.h"
 #include "main/main_window.h"
+#include "platform/captions.h"
 #include "platform/controls.h"
 
 using namespace Platform;
 
 Form13::Form13() : FormBase("Form13") {
-  setWindowTitle("Edit");
-  Frame1 = MakeFrame(this, "Frame1", "");
+  Frame1 = MakeFrame(this, "Frame1");
   Label1 = MakeLabel(Frame1, "Label1");
   Label1->setMinimumSize(200, 24);
   Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   (new QVBoxLayout(Frame1))->addWidget(Label1);
-  Command1 = MakeButton(this, "Command1", "M+");
-  Command2 = MakeButton(this, "Command2", "M-");
-  Command3 = MakeButton(this, "Command3", "MC");
-  Command4 = MakeButton(this, "Command4", "Close");
-  Command5 = MakeButton(this, "Command5", "MR");
+  Command1 = MakeButton(this, "Command1");
+  Command2 = MakeButton(this, "Command2");
+  Command3 = MakeButton(this, "Command3");
+  Command4 = MakeButton(this, "Command4");
+  Command5 = MakeButton(this, "Command5");
   auto* buttons = new QGridLayout;
   buttons->addWidget(Command1, 0, 0);
   buttons->addWidget(Command2, 0, 1);
@@ -32,6 +32,7 @@ Form13::Form13() : FormBase("Form13") {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Frame1);
   layout->addLayout(buttons);
+  Platform::ApplyCaptions(Captions(), 1);
 
   OnClick(Command1, &Form13::Command1_Click);
   OnClick(Command2, &Form13::Command2_Click);
@@ -45,10 +46,12 @@ void Form13::form_Load() {
   if (Module1::MemoryValue != 0) Label1->setText(FromEngine(Module1::PlainNumText(Module1::MemoryValue)));
 }
 
-void Form13::SetJapaneseCaptions() {
-  setWindowTitle("電卓");
-  Command4->setText("中止");
+std::vector<Platform::Caption> Form13::Captions() {
+  return {{this, "Edit", "電卓"}, {Command1, "M+", "M+"}, {Command2, "M-", "M-"}, {Command3, "MC", "MC"},
+          {Command4, "Close", "中止"}, {Command5, "MR", "MR"}};
 }
+
+void Form13::SetJapaneseCaptions() { Platform::ApplyCaptions(Captions(), 2); }
 
 // The memory works on the texts the windows show: the answer label as it reads. A sum beyond
 // the Double range is a run-time failure and leaves the memory as it was.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/captions.h"
 #include "platform/forms.h"
 
 class Form13 : public Forms::FormBase {
@@ -24,6 +25,7 @@ class Form13 : public Forms::FormBase {
 
  private:
   void SetJapaneseCaptions();
+  std::vector<Platform::Caption> Captions();
   // Adds sign times the main window's answer to the memory.
   void AddAnswer(double sign);
 };

@@ -9,25 +9,26 @@
 #include "engine/ui.h"
 #include "main/main_window.h"
 #include "main/function_file.h"
+#include "platform/captions.h"
 #include "platform/controls.h"
 #include "plots/Form7.h"
 
 using namespace Platform;
 
 Form4::Form4() : FormBase("Form4") {
-  setWindowTitle("Function List");
   List1 = new QListWidget(this);
   List1->setObjectName("List1");
-  Command1 = MakeButton(this, "Command1", "Close");
-  Command2 = MakeButton(this, "Command2", "Del");
-  Command3 = MakeButton(this, "Command3", "Selct");
-  Command4 = MakeButton(this, "Command4", "Rec");
+  Command1 = MakeButton(this, "Command1");
+  Command2 = MakeButton(this, "Command2");
+  Command3 = MakeButton(this, "Command3");
+  Command4 = MakeButton(this, "Command4");
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {Command1, Command2, Command3, Command4}) buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(List1);
   layout->addLayout(buttons);
   resize(360, 260);
+  Platform::ApplyCaptions(Captions(), 1);
 
   OnClick(Command1, &Form4::Command1_Click);
   OnClick(Command2, &Form4::Command2_Click);
@@ -41,13 +42,12 @@ void Form4::form_Load() {
     List1->addItem(FromEngine(FunctionFile::ListLine(row)));
 }
 
-void Form4::SetJapaneseCaptions() {
-  setWindowTitle("関数一覧");
-  Command1->setText("中止");
-  Command2->setText("削除");
-  Command3->setText("選択");
-  Command4->setText("記録");
+std::vector<Platform::Caption> Form4::Captions() {
+  return {{this, "Function List", "関数一覧"}, {Command1, "Close", "中止"}, {Command2, "Del", "削除"},
+          {Command3, "Selct", "選択"},          {Command4, "Rec", "記録"}};
 }
+
+void Form4::SetJapaneseCaptions() { Platform::ApplyCaptions(Captions(), 2); }
 
 void Form4::Command1_Click() { Unload(); }
 

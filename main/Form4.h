@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/captions.h"
 #include "platform/forms.h"
 
 class Form4 : public Forms::FormBase {
@@ -21,4 +22,5 @@ class Form4 : public Forms::FormBase {
 
  private:
   void SetJapaneseCaptions();
+  std::vector<Platform::Caption> Captions();
 };

@@ -7,6 +7,7 @@
 #include "engine/module1.h"
 #include "main/Form4.h"
 #include "plots/Form2.h"
+#include "platform/captions.h"
 #include "platform/controls.h"
 
 namespace {
@@ -20,9 +21,8 @@ void SetCaptionColour(QGroupBox* frame, const QColor& colour) {
 }  // namespace
 
 Form7::Form7() : FormBase("Form7") {
-  setWindowTitle("Parameter");
-  Frame1 = Platform::MakeFrame(this, "Frame1", "Ｘ Axis");
-  Frame2 = Platform::MakeFrame(this, "Frame2", "Ｙ Axis");
+  Frame1 = Platform::MakeFrame(this, "Frame1");
+  Frame2 = Platform::MakeFrame(this, "Frame2");
   Text1 = Platform::MakeTextBox(Frame1, "Text1");
   Text2 = Platform::MakeTextBox(Frame2, "Text2");
   for (auto [frame, box] : {std::pair{Frame1, Text1}, std::pair{Frame2, Text2}})
@@ -32,9 +32,9 @@ Form7::Form7() : FormBase("Form7") {
   Option1->setChecked(true);
   Option2 = new QRadioButton(this);
   Option2->setObjectName("Option2");
-  Command1 = Platform::MakeButton(this, "Command1", "List");
-  Command2 = Platform::MakeButton(this, "Command2", "Clear");
-  Command3 = Platform::MakeButton(this, "Command3", "Close");
+  Command1 = Platform::MakeButton(this, "Command1");
+  Command2 = Platform::MakeButton(this, "Command2");
+  Command3 = Platform::MakeButton(this, "Command3");
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(Option1, 0, 0);
@@ -47,6 +47,7 @@ Form7::Form7() : FormBase("Form7") {
   layout->addLayout(buttons, 0, 2, 2, 1);
   layout->setColumnStretch(1, 1);
   resize(420, 180);
+  Platform::ApplyCaptions(Captions(), 1);
 
   OnClick(Option1, &Form7::Option1_Click);
   OnClick(Option2, &Form7::Option2_Click);
@@ -61,14 +62,12 @@ void Form7::form_Load() {
   if (Module1::Language == 2) SetJapaneseCaptions();
 }
 
-void Form7::SetJapaneseCaptions() {
-  setWindowTitle("媒介変数");
-  Frame1->setTitle("X軸");
-  Frame2->setTitle("Y軸");
-  Command1->setText("一覧");
-  Command2->setText("ｸﾘｱ");
-  Command3->setText("中止");
+std::vector<Platform::Caption> Form7::Captions() {
+  return {{this, "Parameter", "媒介変数"}, {Frame1, "Ｘ Axis", "X軸"}, {Frame2, "Ｙ Axis", "Y軸"},
+          {Command1, "List", "一覧"},        {Command2, "Clear", "ｸﾘｱ"},   {Command3, "Close", "中止"}};
 }
+
+void Form7::SetJapaneseCaptions() { Platform::ApplyCaptions(Captions(), 2); }
 
 void Form7::MarkActive(int16_t target) {
   Module1::ListTarget = target;

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <cstdint>
 
+#include "platform/captions.h"
 #include "platform/forms.h"
 
 class Form7 : public Forms::FormBase {
@@ -16,6 +17,7 @@ class Form7 : public Forms::FormBase {
   void form_Load() override;
   void Unloaded() override;
   void SetJapaneseCaptions();
+  std::vector<Platform::Caption> Captions();
 
   void Option1_Click();  // the X box becomes active
   void Option2_Click();  // the Y box becomes active
