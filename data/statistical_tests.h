@@ -8,7 +8,7 @@
 // A value beyond single precision (typed, summed or computed) is a run-time failure (Overflow).
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "engine/recordstore.h"
 
@@ -28,7 +28,7 @@ struct TestOutcome {
   float critical = 0;
   // The test's first verdict text when the statistic is greater than the critical value, else its
   // second.
-  std::string_view verdict;
+  std::string verdict;
   // Store mode: the figures for the Population row (F test only) and the Sample row, to be written
   // also when a refusal followed their computation.
   std::optional<SampleFigures> population, sample;
