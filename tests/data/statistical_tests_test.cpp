@@ -127,6 +127,9 @@ TEST(TTest, StoreColumns) {
       // A given population deviation: the row shows -1, the normal point.
       {0, 2, 1, 1, kThreeColumns, "2.5 -1 4", {0, "2.5", "1.95996", kTDiffers}},
       {0, -1, 3, 3, kThreeColumns, "4 1.732051 4", {0, "4.", "3.182", kTDiffers}},
+      // The one-pass variance: cancellation leaves 1 where two passes give 1.118034.
+      {3000.8, -1, 1, 1, {{3000.3f, 0, 0}, {3001.3f, 0, 0}, {3002.3f, 0, 0}, {3003.3f, 0, 0}}, "3001.8 1 4",
+       {0, "1.73205", "3.182", kTSame}},
       // The box is rounded before its check: 0.6 names the first column.
       {0, -1, 0.6, 1, kThreeColumns, "2.5 1.118034 4", {0, "3.87298", "3.182", kTDiffers}},
       {0, -1, 1.4, 1, kThreeColumns, "2.5 1.118034 4", {0, "3.87298", "3.182", kTDiffers}},
