@@ -134,17 +134,36 @@ TEST_F(EngineTest, TokenLimitIsOneHundred) {
   EXPECT_EQ(Calc(hundred), "50");  // exactly 100 tokens
 }
 
-TEST_F(EngineTest, RuntimeFailureShowsTheBoxAndGoesOnWithZero) {
-  EXPECT_EQ(Calc("13!+1"), "1");
-  ASSERT_EQ(ui.messageBoxes.size(), 1u);
-  EXPECT_EQ(ui.messageBoxes[0].first, "Overflow");
-  EXPECT_EQ(ui.messageBoxes[0].second, "TANDRO");
-  EXPECT_EQ(ErrorFlag, 0);
-  for (const char* text : {"comb(20,10)", "1^32767", "1.5^40000", "exp(710)", "tanh(800)", "10^400",
-                           "perm(40000,1)"}) {
+TEST_F(EngineTest, RuntimeFailureShowsTheBoxAndEndsTheCalc) {
+  const struct {
+    const char *text, *answer, *box;
+  } cases[] = {
+      {"13!+1", "", "Overflow"},
+      {"1E300*1E300", "", "Overflow"},
+      {"10^400", "", "Overflow"},
+      {"comb(20,10)", "", "Overflow"},
+      {"1^32767", "", "Overflow"},
+      {"1.5^40000", "", "Overflow"},
+      {"exp(710)", "", "Overflow"},
+      {"tanh(800)", "", "Overflow"},
+      {"perm(40000,1)", "", "Overflow"},
+      {"2*(13!)-5", "", "Overflow"},
+      {"x+1", "", "Overflow"},  // the answer 1E300*1E300, read by the constant reader
+      {"12!+1", "479001601", ""},
+  };
+  for (const auto& c : cases) {
     ui = ScriptedUi{};
-    EXPECT_EQ(Calc(text), "0") << text;
-    EXPECT_EQ(ui.messageBoxes.size(), 1u) << text;
+    ui.answers = {"1E300*1E300"};
+    EXPECT_EQ(Calc(c.text), c.answer) << c.text;
+    EXPECT_TRUE(ui.errorWindowTexts.empty()) << c.text;
+    if (*c.box) {
+      ASSERT_EQ(ui.messageBoxes.size(), 1u) << c.text;
+      EXPECT_EQ(ui.messageBoxes[0], std::make_pair(std::string(c.box), std::string("TANDRO"))) << c.text;
+      EXPECT_EQ(ErrorFlag, 1) << c.text;
+    } else {
+      EXPECT_TRUE(ui.messageBoxes.empty()) << c.text;
+      EXPECT_EQ(ErrorFlag, 0) << c.text;
+    }
   }
 }
 

@@ -309,6 +309,38 @@ TEST_F(GraphWindowTest, RunTimeFailureEndsThePlotQuietly) {
   }
 }
 
+TEST_F(GraphWindowTest, AnOperatorsRunTimeFailureEndsThePlotAsAMessageDoes) {
+  // Each text fails first at x = 13: the points before it stay, the plot ends there.
+  const struct {
+    const char *expression, *box;
+    int message;
+  } cases[] = {
+      {"x!", "Overflow", 0},
+      {"1/exp(x*55)", "Overflow", 0},
+      {"1/(x-13)", "", 11},
+  };
+  for (const auto& c : cases) {
+    Form2& graph = Open(c.expression, "0", "20", "20");
+    Click(&graph, "Command1");
+    EXPECT_EQ(Points(graph).size(), 13u) << c.expression;
+    EXPECT_EQ(RecordStore.RecCount, 13) << c.expression;
+    EXPECT_EQ(Module1::VarSource, -1) << c.expression;
+    EXPECT_EQ(Module1::GraphMode, 1) << c.expression;
+    EXPECT_EQ(Module1::StopFlag, 0) << c.expression;
+    const auto& boxes = TestSupport::Dialogs().messageBoxes;
+    if (*c.box) {
+      ASSERT_EQ(boxes.size(), 1u) << c.expression;
+      EXPECT_EQ(boxes[0].first, c.box) << c.expression;
+    } else {
+      EXPECT_TRUE(boxes.empty()) << c.expression;
+    }
+    EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), c.message ? Module1::MessageText(c.message) : "")
+        << c.expression;
+    EXPECT_EQ(graph.Graph1->DrawCount(), 1);
+    Restart();
+  }
+}
+
 TEST_F(GraphWindowTest, LogInModeZeroOnlyRedrawsOnALogChart) {
   Form2& graph = Open("x^2", "-1E308", "1E308");
   Click(&graph, "Command1");  // fails: mode 0
