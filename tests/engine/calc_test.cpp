@@ -167,6 +167,41 @@ TEST_F(EngineTest, RuntimeFailureShowsTheBoxAndEndsTheCalc) {
   }
 }
 
+TEST_F(EngineTest, TheProgramsOwnAnswersReadBack) {
+  // An answer typed back into the Function box gives itself again, exponent forms included.
+  for (double v : {1e-5, 1.5e-7, -2.5e-12, 1e15, 1.23456789012345e20, 1e-300, -9.87654321e100,
+                   1.79769313486231e308}) {
+    const std::string text = PlainNumText(v);
+    EXPECT_EQ(Calc(text), text);
+  }
+  const AnswerCase cases[] = {
+      {"1/100000", "1E-05"},       {"2.5E+3", "2500"},        {"1D-7", "1E-07"},
+      {"2 + 1E-05", "2.00001"},    {"1E-05^2", "1E-10"},      {"-1E-05", "-1E-05"},
+      {"2*1E+15", "2E+15"},        {"E-1", "1.71828182845905"}, {"E+1", "3.71828182845905"},
+      {"sgm(k*1E-1,1,3,k)", "0.6"}, {"integ(x*1E+1,0,1,2)", "5"},
+  };
+  for (const AnswerCase& c : cases) {
+    ui = ScriptedUi{};
+    EXPECT_EQ(Calc(c.text), c.answer) << c.text;
+    EXPECT_TRUE(ui.prompts.empty()) << c.text;
+  }
+  // A name before the E stays a name.
+  ui = ScriptedUi{};
+  ui.answers = {"3"};
+  EXPECT_EQ(Calc("xE-1"), "2");
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{"xE"});
+  // In a function body and in a plot the number is no parameter and no free variable.
+  ASSERT_TRUE(RegisterFunction("f(x)=x*1E-3"));
+  EXPECT_EQ(Calc("f(2000)"), "2");
+  VarSource = 1;
+  SavedRow saved;
+  ASSERT_TRUE(CompileText("x+1E-05", {CompileMode::Plot, 1, 24}, saved));
+  EXPECT_EQ(UserFuncHead[UserFuncNext].ParamCount, 1);
+  double v = 0;
+  ASSERT_TRUE(EvaluateAt(saved, 1, v));
+  EXPECT_EQ(v, 1 + 1e-5);
+}
+
 TEST_F(EngineTest, UnknownNamesAreAskedOncePerEvaluation) {
   ui.answers = {"3"};
   EXPECT_EQ(Calc("x*x"), "9");
