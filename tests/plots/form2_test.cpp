@@ -135,6 +135,13 @@ TEST_F(GraphWindowTest, GoPlotsTheParabolaAndRecordsItsPoints) {
   EXPECT_TRUE(NothingShown());
 }
 
+TEST_F(GraphWindowTest, RangeBoxesReadExponentForms) {
+  Form2& graph = Open("x", "-1E-05", "1E-05", "2");
+  Click(&graph, "Command1");
+  EXPECT_EQ(Points(graph), (std::vector<ChartPoint>{{1, -1e-5, -1e-5}, {2, 0, 0}, {3, 1e-5, 1e-5}}));
+  EXPECT_TRUE(NothingShown());
+}
+
 TEST_F(GraphWindowTest, ScreenshotShowsTheCurveWhereItsPointsAre) {
   Form2& graph = Open("x^2", "-2", "2");
   Click(&graph, "Command1");
