@@ -41,6 +41,7 @@ void TokenizeConst(std::string& text) {
     const char c = s[i];
     const std::string_view pending = s.substr(start, i - start);
     if (c == '+' || c == '-') {
+      if (IsExponentSign(pending, s.substr(i + 1))) continue;  // 1E-05 is one number
       if (start < i) {
         if (!emitOperand(pending)) return abnormal();
       } else if (n > 0 && LTrim(ConstTokText[n]) == "(") {

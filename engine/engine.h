@@ -28,6 +28,11 @@ void ValidateName(const std::string& name);
 void CheckArgumentCount(std::string_view text, int16_t expected);
 void CheckSyntax();
 void CheckNameUnused(const std::string& name);
+// Whether a "+" or "-" between `before` (the operand it would end) and `after` (the rest of the
+// text) is the sign of a number's exponent, which stays in the number: `before` is a mantissa of
+// digits with at most one "." and blanks at its left, directly followed by E or D, and `after`
+// starts with a digit (1E-05, 2.5E+3, 1D-7).
+bool IsExponentSign(std::string_view before, std::string_view after);
 
 // Compiler: token row `row` into the global postfix row; the number of entries.
 int16_t ToPostfix(int16_t row);

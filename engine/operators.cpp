@@ -171,7 +171,9 @@ double ApplyOperator(const TokText& name, const double* stack, int16_t top, int1
     ErrorFlag = 0;
     return Compute(name, stack, top, arity, a, b);
   } catch (const RuntimeFailure& failure) {
+    // A run-time failure ends the evaluation that raised it, as a numbered message does.
     Ui().MessageBoxOk(failure.description, "TANDRO");
+    ErrorFlag = 1;
     return 0;
   }
 }

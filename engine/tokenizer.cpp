@@ -31,6 +31,8 @@ void Fail(int16_t code) {
   ErrorFlag = 1;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Writes tokens into the scratch row; false once the row would pass 100 tokens or a check failed.
 class TokenWriter {
  public:
@@ -137,6 +139,19 @@ void CheckSyntax() {
   }
 }
 
+bool IsExponentSign(std::string_view before, std::string_view after) {
+  before = LTrim(before);
+  if (before.size() < 2 || after.empty() || !IsDigit(after[0])) return false;
+  if (before.back() != 'E' && before.back() != 'D') return false;
+  int digits = 0, points = 0;
+  for (char c : before.substr(0, before.size() - 1)) {
+    if (IsDigit(c)) ++digits;
+    else if (c == '.') ++points;
+    else return false;
+  }
+  return digits > 0 && points <= 1;
+}
+
 void CheckNameUnused(const std::string& name) {
   if (VarSource == 1) return;
   for (int r = 1; r <= UserFuncNext - 1; ++r)
@@ -161,6 +176,7 @@ void Tokenize() {
     switch (c) {
       case '+':
       case '-':
+        if (IsExponentSign(pending, text.substr(i + 1))) continue;
         if (start < i) {
           if (!w.EmitOperand(pending, rest)) return;
         } else if (std::string_view t = LTrim(w.Last()); w.n > 0 && (t == "," || t == "(")) {

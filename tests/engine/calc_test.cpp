@@ -134,18 +134,72 @@ TEST_F(EngineTest, TokenLimitIsOneHundred) {
   EXPECT_EQ(Calc(hundred), "50");  // exactly 100 tokens
 }
 
-TEST_F(EngineTest, RuntimeFailureShowsTheBoxAndGoesOnWithZero) {
-  EXPECT_EQ(Calc("13!+1"), "1");
-  ASSERT_EQ(ui.messageBoxes.size(), 1u);
-  EXPECT_EQ(ui.messageBoxes[0].first, "Overflow");
-  EXPECT_EQ(ui.messageBoxes[0].second, "TANDRO");
-  EXPECT_EQ(ErrorFlag, 0);
-  for (const char* text : {"comb(20,10)", "1^32767", "1.5^40000", "exp(710)", "tanh(800)", "10^400",
-                           "perm(40000,1)"}) {
+TEST_F(EngineTest, RuntimeFailureShowsTheBoxAndEndsTheCalc) {
+  const struct {
+    const char *text, *answer, *box;
+  } cases[] = {
+      {"13!+1", "", "Overflow"},
+      {"1E300*1E300", "", "Overflow"},
+      {"10^400", "", "Overflow"},
+      {"comb(20,10)", "", "Overflow"},
+      {"1^32767", "", "Overflow"},
+      {"1.5^40000", "", "Overflow"},
+      {"exp(710)", "", "Overflow"},
+      {"tanh(800)", "", "Overflow"},
+      {"perm(40000,1)", "", "Overflow"},
+      {"2*(13!)-5", "", "Overflow"},
+      {"x+1", "", "Overflow"},  // the answer 1E300*1E300, read by the constant reader
+      {"12!+1", "479001601", ""},
+  };
+  for (const auto& c : cases) {
     ui = ScriptedUi{};
-    EXPECT_EQ(Calc(text), "0") << text;
-    EXPECT_EQ(ui.messageBoxes.size(), 1u) << text;
+    ui.answers = {"1E300*1E300"};
+    EXPECT_EQ(Calc(c.text), c.answer) << c.text;
+    EXPECT_TRUE(ui.errorWindowTexts.empty()) << c.text;
+    if (*c.box) {
+      ASSERT_EQ(ui.messageBoxes.size(), 1u) << c.text;
+      EXPECT_EQ(ui.messageBoxes[0], std::make_pair(std::string(c.box), std::string("TANDRO"))) << c.text;
+      EXPECT_EQ(ErrorFlag, 1) << c.text;
+    } else {
+      EXPECT_TRUE(ui.messageBoxes.empty()) << c.text;
+      EXPECT_EQ(ErrorFlag, 0) << c.text;
+    }
   }
+}
+
+TEST_F(EngineTest, TheProgramsOwnAnswersReadBack) {
+  // An answer typed back into the Function box gives itself again, exponent forms included.
+  for (double v : {1e-5, 1.5e-7, -2.5e-12, 1e15, 1.23456789012345e20, 1e-300, -9.87654321e100,
+                   1.79769313486231e308}) {
+    const std::string text = PlainNumText(v);
+    EXPECT_EQ(Calc(text), text);
+  }
+  const AnswerCase cases[] = {
+      {"1/100000", "1E-05"},       {"2.5E+3", "2500"},        {"1D-7", "1E-07"},
+      {"2 + 1E-05", "2.00001"},    {"1E-05^2", "1E-10"},      {"-1E-05", "-1E-05"},
+      {"2*1E+15", "2E+15"},        {"E-1", "1.71828182845905"}, {"E+1", "3.71828182845905"},
+      {"sgm(k*1E-1,1,3,k)", "0.6"}, {"integ(x*1E+1,0,1,2)", "5"},
+  };
+  for (const AnswerCase& c : cases) {
+    ui = ScriptedUi{};
+    EXPECT_EQ(Calc(c.text), c.answer) << c.text;
+    EXPECT_TRUE(ui.prompts.empty()) << c.text;
+  }
+  // A name before the E stays a name.
+  ui = ScriptedUi{};
+  ui.answers = {"3"};
+  EXPECT_EQ(Calc("xE-1"), "2");
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{"xE"});
+  // In a function body and in a plot the number is no parameter and no free variable.
+  ASSERT_TRUE(RegisterFunction("f(x)=x*1E-3"));
+  EXPECT_EQ(Calc("f(2000)"), "2");
+  VarSource = 1;
+  SavedRow saved;
+  ASSERT_TRUE(CompileText("x+1E-05", {CompileMode::Plot, 1, 24}, saved));
+  EXPECT_EQ(UserFuncHead[UserFuncNext].ParamCount, 1);
+  double v = 0;
+  ASSERT_TRUE(EvaluateAt(saved, 1, v));
+  EXPECT_EQ(v, 1 + 1e-5);
 }
 
 TEST_F(EngineTest, UnknownNamesAreAskedOncePerEvaluation) {

@@ -11,6 +11,15 @@ std::string Tokens() {
     out += "[" + row.Text[i] + "|" + std::to_string(row.Kind[i]) + std::to_string(row.Prec[i]) + "]";
   return out;
 }
+// The token row of a text, or "failed" when tokenizing it failed.
+std::string TokensOf(const std::string& text) {
+  ExprRight = text;
+  Tokenize();
+  return ErrorFlag == 1 ? "failed" : Tokens();
+}
+struct TokenCase {
+  const char *text, *tokens;
+};
 std::string Postfix(int16_t n) {
   std::string out;
   for (int i = 1; i <= n; ++i) out += (i > 1 ? " " : "") + TokenValue[i].str();
@@ -57,6 +66,44 @@ TEST_F(EngineTest, PostfixRows) {
     Tokenize();
     ASSERT_EQ(ErrorFlag, 0) << c.text;
     EXPECT_EQ(Postfix(ToPostfix(UserFuncNext)), c.postfix) << c.text;
+  }
+}
+
+TEST_F(EngineTest, ASignedExponentStaysInItsNumber) {
+  const TokenCase cases[] = {
+      {"1E-05", "[1E-05|34]"},
+      {"2.5E+3*2", "[2.5E+3|33][*|22][2|34]"},
+      {"1D-7+x", "[1D-7|33][+|23][x|34]"},
+      {"-1E-05", "[0|33][-|23][1E-05|34]"},
+      {"2 + 1E-05", "[2 |33][+|23][ 1E-05|34]"},
+      {"x^1.E-2", "[x|33][^|21][1.E-2|34]"},
+      {".5E+1", "[.5E+1|34]"},
+      {"sin(1E-5)", "[sin|11][(|04][1E-5|33][)|04]"},
+      {"comb(1E+1,2)", "[comb|21][(|04][1E+1|33][,|44][2|33][)|04]"},
+  };
+  for (const TokenCase& c : cases) EXPECT_EQ(TokensOf(c.text), c.tokens) << c.text;
+}
+
+TEST_F(EngineTest, TextsWithEBesideASignCompileAsBefore) {
+  const TokenCase compiled[] = {
+      {"xE-1", "[xE|33][-|23][1|34]"},
+      {"x2E-1", "[x2E|33][-|23][1|34]"},
+      {"_1E-1", "[_1E|33][-|23][1|34]"},
+      {"E-1", "[E|33][-|23][1|34]"},
+      {"E+1", "[E|33][+|23][1|34]"},
+      {"2*E-1", "[2|33][*|22][E|33][-|23][1|34]"},
+      {"2E", "[2E|34]"},
+      {"x-2E", "[x|33][-|23][2E|34]"},
+      {"1.5E3-1", "[1.5E3|33][-|23][1|34]"},
+  };
+  for (const TokenCase& c : compiled) EXPECT_EQ(TokensOf(c.text), c.tokens) << c.text;
+  // Still no number: a lower-case e, no digit right after the sign, a mantissa that is not
+  // digits with at most one point, a second exponent.
+  for (const char* text : {"1e-5", "1E-", "1E-x", "1E+ 1", "1 E-5", ".E-1", "1.2.3E-1", "1E-5E-1",
+                           "1E-05x+1", "2E+x"}) {
+    ui = ScriptedUi{};
+    EXPECT_EQ(TokensOf(text), "failed") << text;
+    EXPECT_EQ(Messages(), std::vector<int>{21}) << text;
   }
 }
 

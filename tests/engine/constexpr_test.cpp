@@ -14,6 +14,9 @@ TEST_F(EngineTest, ConstantExpressions) {
       {"(-5)", -5},       {"(1+2", 3},         {"", 0},       {"abc", 0},    {"2x", 2},
       {"pi", 0},          {"e", 0},            {"3 ", 3},     {" 3", 3},     {"2*-5", -5},
       {"E", kE},          {"1.5E3", 1500},     {"2 * (3)", 6},
+      // Exponent forms as the program writes its answers; E alone is still the constant.
+      {"1E-05", 1e-5},    {"2.5E+3", 2500},    {"1D-7", 1e-7}, {"-1E-05", -1e-5}, {"1E-05*2", 2e-5},
+      {"(1E+2)", 100},    {"2*1E+15", 2e15},   {"E-1", kE - 1}, {"E+1", kE + 1}, {"2E", 2},
       // Texts the reader cannot read give 0, whatever was read before.
       {"x*2", 0},         {"2x+1", 0},         {"1)+2", 0},   {"*5", 0},
   };

@@ -267,3 +267,41 @@ TEST_F(EngineTest, AFaultInsideAComputationShowsTheBoxAndGivesNoAnswer) {
   EXPECT_EQ(GraphMode, 0);
   EXPECT_EQ(StopFlag, 1);
 }
+
+TEST_F(EngineTest, ARunTimeFailureInAnIntegralSumOrCallEndsTheCalcWithOneBox) {
+  ASSERT_TRUE(Rec("f(x)=x!+1"));
+  ASSERT_TRUE(Rec("g(b)=integ(t!,0,b,20)"));
+  ASSERT_TRUE(Rec("h(n)=sgm(k!,1,n,k)"));
+  const struct {
+    const char *text, *answer;
+    bool box;
+  } cases[] = {
+      {"integ(13!,0,1,10)", "", true},  // fails at every point: still one box
+      {"integ(x!,0,20,20)", "", true},  // fails at x = 13
+      {"integ(x,1E300*1E300,1,2)", "", true},
+      {"integ(x,0,1E300*1E300,2)", "", true},
+      {"sgm(k!,1,13,k)", "", true},
+      {"sgm(k,1E300*1E300,3,k)", "", true},
+      {"sgm(a*k,1,3,k)", "", true},  // the outer name's answer 1E300*1E300
+      {"sgm(k,1,3,k)+integ(13!,0,1,2)", "", true},
+      {"sgm(k!,1,12,k)", "522956313", false},
+      {"f(13)+1", "", true},
+      {"f(3)", "7", false},
+      {"g(20)", "", true},
+      {"h(13)*0", "", true},
+      {"h(3)", "9", false},
+      {"integ(f(x*13),0,1,2)", "", true},
+  };
+  for (const auto& c : cases) {
+    ui = ScriptedUi{};
+    ui.answers = {"1E300*1E300"};
+    EXPECT_EQ(Calc(c.text), c.answer) << c.text;
+    EXPECT_TRUE(ui.errorWindowTexts.empty()) << c.text;
+    if (c.box) {
+      ASSERT_EQ(ui.messageBoxes.size(), 1u) << c.text;
+      EXPECT_EQ(ui.messageBoxes[0].first, "Overflow") << c.text;
+    } else {
+      EXPECT_TRUE(ui.messageBoxes.empty()) << c.text;
+    }
+  }
+}

@@ -55,11 +55,15 @@ TEST_F(EngineTest, RecursionThroughAStoredRowEndsAtThirtyTwoCalls) {
 }
 
 TEST_F(EngineTest, ACallPutsTheCallersRowBackWhenAFailureEscapesIt) {
-  // Reading 1E999 inside the call overflows; the caller shows the box and goes on with 0.
+  // Reading 1E999 inside the call overflows: the box, and the call fails as a whole.
   ASSERT_TRUE(RegisterFunction("f(x)=x+1E999"));
-  EXPECT_EQ(Calc("f(1)+2"), "2");
+  EXPECT_EQ(Calc("f(1)+2"), "");
   ASSERT_EQ(ui.messageBoxes.size(), 1u);
   EXPECT_EQ(ui.messageBoxes[0].first, "Overflow");
+  EXPECT_EQ(ErrorFlag, 1);
+  EXPECT_EQ(TokenValue[2].str(), "f");
+  EXPECT_EQ(TokenValue[3].str(), "2");
+  EXPECT_EQ(TokenValue[4].str(), "+");
 }
 
 TEST_F(EngineTest, EveryFailureOfTheFastEvaluationIsTheOperatorsOwn) {
@@ -73,12 +77,12 @@ TEST_F(EngineTest, EveryFailureOfTheFastEvaluationIsTheOperatorsOwn) {
   } cases[] = {
       {"x/0", 2, false, 0, {11}, ""},
       {"PI/x", 0, false, 0, {11}, ""},
-      {"x*1E300+1", 1e10, true, 1, {}, "Overflow"},       // the box, then 0 goes on
-      {"x^2+1", 1e200, true, 1, {}, "Overflow"},
+      {"x*1E300+1", 1e10, false, 0, {}, "Overflow"},      // the box ends the evaluation
+      {"x^2+1", 1e200, false, 0, {}, "Overflow"},
       {"x^17", 2, true, 131072, {}, ""},                  // beyond the whole powers taken at once
       {"x^2*x", -1.5, true, -3.375, {}, ""},
       {"sqr(x-5)", 1, false, 0, {12}, ""},
-      {"x+1E308+1E308", 1, true, 0, {}, "Overflow"},
+      {"x+1E308+1E308", 1, false, 0, {}, "Overflow"},
   };
   for (const auto& c : cases) {
     ui = ScriptedUi{};

@@ -99,3 +99,14 @@ TEST_F(Form13Test, BeyondTheDoubleRangeShowsTheFailureAndKeepsTheMemory) {
     EXPECT_EQ(Module1::MemoryValue, 1e308);
   }
 }
+
+TEST_F(Form13Test, ARecalledExponentAnswerCalculatesAgain) {
+  Form13& m = Memory();
+  Calc("1/100000");
+  Click(&m, "Command1");
+  EXPECT_EQ(Shown(), "1E-05");
+  Click(&m, "Command5");
+  EXPECT_EQ(Main().Text1->text(), "1E-05");
+  Click(&Main(), "Command1");
+  EXPECT_EQ(LabelText(&Main(), "Label1"), "1E-05");
+}

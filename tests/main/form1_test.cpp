@@ -78,10 +78,13 @@ TEST_F(Form1Test, ErrorsOpenTheErrorWindowAndLeaveTheAnswerEmpty) {
   EXPECT_EQ(Forms::get<Form3>().windowTitle(), "Error Message");
 }
 
-TEST_F(Form1Test, RuntimeFailureBoxThenAnswer) {
-  EXPECT_EQ(CalcOf("13!+1"), "1");
+TEST_F(Form1Test, RuntimeFailureBoxAndNoAnswer) {
+  EXPECT_EQ(CalcOf("7"), "7");
+  EXPECT_EQ(CalcOf("13!+1"), "");
   ASSERT_EQ(Dialogs().messageBoxes.size(), 1u);
   EXPECT_EQ(Dialogs().messageBoxes[0], std::make_pair(std::string("Overflow"), std::string("TANDRO")));
+  EXPECT_EQ(ErrorWindowText(), "");
+  EXPECT_EQ(Module1::ErrorFlag, 1);
 }
 
 TEST_F(Form1Test, ClearEmptiesTheBoxAndKeepsTheAnswer) {

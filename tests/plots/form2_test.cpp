@@ -135,6 +135,13 @@ TEST_F(GraphWindowTest, GoPlotsTheParabolaAndRecordsItsPoints) {
   EXPECT_TRUE(NothingShown());
 }
 
+TEST_F(GraphWindowTest, RangeBoxesReadExponentForms) {
+  Form2& graph = Open("x", "-1E-05", "1E-05", "2");
+  Click(&graph, "Command1");
+  EXPECT_EQ(Points(graph), (std::vector<ChartPoint>{{1, -1e-5, -1e-5}, {2, 0, 0}, {3, 1e-5, 1e-5}}));
+  EXPECT_TRUE(NothingShown());
+}
+
 TEST_F(GraphWindowTest, ScreenshotShowsTheCurveWhereItsPointsAre) {
   Form2& graph = Open("x^2", "-2", "2");
   Click(&graph, "Command1");
@@ -304,6 +311,38 @@ TEST_F(GraphWindowTest, RunTimeFailureEndsThePlotQuietly) {
     EXPECT_EQ(Module1::GraphMode, 0);
     EXPECT_EQ(Module1::StopFlag, 1);
     EXPECT_TRUE(NothingShown()) << c.mini;
+    EXPECT_EQ(graph.Graph1->DrawCount(), 1);
+    Restart();
+  }
+}
+
+TEST_F(GraphWindowTest, AnOperatorsRunTimeFailureEndsThePlotAsAMessageDoes) {
+  // Each text fails first at x = 13: the points before it stay, the plot ends there.
+  const struct {
+    const char *expression, *box;
+    int message;
+  } cases[] = {
+      {"x!", "Overflow", 0},
+      {"1/exp(x*55)", "Overflow", 0},
+      {"1/(x-13)", "", 11},
+  };
+  for (const auto& c : cases) {
+    Form2& graph = Open(c.expression, "0", "20", "20");
+    Click(&graph, "Command1");
+    EXPECT_EQ(Points(graph).size(), 13u) << c.expression;
+    EXPECT_EQ(RecordStore.RecCount, 13) << c.expression;
+    EXPECT_EQ(Module1::VarSource, -1) << c.expression;
+    EXPECT_EQ(Module1::GraphMode, 1) << c.expression;
+    EXPECT_EQ(Module1::StopFlag, 0) << c.expression;
+    const auto& boxes = TestSupport::Dialogs().messageBoxes;
+    if (*c.box) {
+      ASSERT_EQ(boxes.size(), 1u) << c.expression;
+      EXPECT_EQ(boxes[0].first, c.box) << c.expression;
+    } else {
+      EXPECT_TRUE(boxes.empty()) << c.expression;
+    }
+    EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), c.message ? Module1::MessageText(c.message) : "")
+        << c.expression;
     EXPECT_EQ(graph.Graph1->DrawCount(), 1);
     Restart();
   }
