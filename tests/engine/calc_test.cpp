@@ -195,7 +195,7 @@ TEST_F(EngineTest, TheProgramsOwnAnswersReadBack) {
   EXPECT_EQ(Calc("f(2000)"), "2");
   VarSource = 1;
   SavedRow saved;
-  ASSERT_TRUE(CompileText("x+1E-05", {CompileMode::Plot, 1, 24}, saved));
+  ASSERT_TRUE(CompileText("x+1E-05", OneVariableCompile(24), saved));
   EXPECT_EQ(UserFuncHead[UserFuncNext].ParamCount, 1);
   double v = 0;
   ASSERT_TRUE(EvaluateAt(saved, 1, v));
