@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "analysis/Form20.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -69,7 +70,7 @@ Form1::Form1() : FormBase("Form1") {
   SetEnglishCaptions();
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
-  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command8, Command12, Command14})
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command8, Command12, Command14, Command20})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
@@ -80,6 +81,7 @@ Form1::Form1() : FormBase("Form1") {
   OnClick(Command5, &Form1::Command5_Click);
   OnClick(Command6, &Form1::Command6_Click);
   OnClick(Command14, &Form1::Command14_Click);
+  OnClick(Command20, &Form1::Command20_Click);
 }
 
 std::array<QPushButton**, 20> Form1::Buttons() {
@@ -139,6 +141,7 @@ void Form1::Command2_Click() {
 void Form1::Command3_Click() { Forms::Show<Form4>(); }
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
+void Form1::Command20_Click() { Forms::Show<Form20>(); }
 
 // Rec: registers the Function box as a user function.
 void Form1::Command4_Click() { Module1::RegisterFunction(ToEngine(Text1->text())); }

@@ -25,6 +25,7 @@ class Form1 : public Forms::FormBase {
   void Command8_Click();   // Help
   void Command12_Click();  // Edit
   void Command14_Click();  // Delay
+  void Command20_Click();  // Prime
 
   QGroupBox* Frame1;
   QLineEdit* Text1;
