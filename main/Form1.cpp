@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "analysis/Form14.h"
 #include "analysis/Form20.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
@@ -70,7 +71,8 @@ Form1::Form1() : FormBase("Form1") {
   SetEnglishCaptions();
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
-  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command8, Command12, Command14, Command20})
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command8, Command12, Command13, Command14, Command16,
+                          Command20})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
@@ -80,7 +82,9 @@ Form1::Form1() : FormBase("Form1") {
   OnClick(Command4, &Form1::Command4_Click);
   OnClick(Command5, &Form1::Command5_Click);
   OnClick(Command6, &Form1::Command6_Click);
+  OnClick(Command13, &Form1::Command13_Click);
   OnClick(Command14, &Form1::Command14_Click);
+  OnClick(Command16, &Form1::Command16_Click);
   OnClick(Command20, &Form1::Command20_Click);
 }
 
@@ -142,6 +146,23 @@ void Form1::Command3_Click() { Forms::Show<Form4>(); }
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 void Form1::Command20_Click() { Forms::Show<Form20>(); }
+void Form1::Command13_Click() { ShowLinearWindow(-1); }
+void Form1::Command16_Click() { ShowLinearWindow(1); }
+
+// An open window only changes its mode, caption and buttons: its grid stays until Enter in
+// its Dimension box.
+void Form1::ShowLinearWindow(int16_t mode) {
+  Module1::MatrixMode = mode;
+  Form14& f = Forms::Show<Form14>();
+  const bool equations = mode == -1;
+  const bool english = Module1::Language != 2;
+  f.setWindowTitle(equations ? (english ? "Simultaneous Linear Equation" : "連立一次方程式")
+                             : (english ? "Determinant & Inverse Matrix" : "行列式・逆行列"));
+  f.Label1->setVisible(equations);
+  f.Command1->setVisible(equations);
+  f.Command3->setVisible(!equations);
+  f.Command4->setVisible(!equations);
+}
 
 // Rec: registers the Function box as a user function.
 void Form1::Command4_Click() { Module1::RegisterFunction(ToEngine(Text1->text())); }

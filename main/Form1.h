@@ -24,7 +24,9 @@ class Form1 : public Forms::FormBase {
   void Command6_Click();   // End
   void Command8_Click();   // Help
   void Command12_Click();  // Edit
+  void Command13_Click();  // Simult
   void Command14_Click();  // Delay
+  void Command16_Click();  // Matrix
   void Command20_Click();  // Prime
 
   QGroupBox* Frame1;
@@ -46,6 +48,8 @@ class Form1 : public Forms::FormBase {
 
  private:
   void ReadLanguageSetting();
+  // Simult (-1) and Matrix (1): the linear-equation window in that mode.
+  void ShowLinearWindow(int16_t mode);
   std::array<QPushButton**, 20> Buttons();
   bool shown_ = false;
 };
