@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/Form14.h"
+#include "analysis/Form16.h"
 #include "analysis/Form20.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
@@ -176,7 +177,8 @@ void Form1::Command6_Click() {
   QCoreApplication::quit();
 }
 
-// Delay: compiles the Function box for the delay window, which needs a timestep(k) with k >= 1.
+// Delay: compiles the Function box for the delay window, which needs a timestep(k) with k >= 1;
+// the window reads the compiled row when it loads.
 void Form1::Command14_Click() {
   Module1::RunGuard run;
   if (run.Refused()) return;
@@ -184,19 +186,13 @@ void Form1::Command14_Click() {
   Module1::VarSource = 1;
   static Module1::SavedRow compiled;
   if (!Module1::CompileText(ToEngine(Text1->text()), Module1::kDelayCompile, compiled)) return;
-  int kmax = 0;
-  for (int i = 1; i <= compiled.Count; ++i) {
-    if (!(Module1::TokenValue[i] == "timestep")) continue;
-    // A timestep argument outside the 16-bit range is no usable timestep.
-    const double k = Module1::TokenValue[i - 1].Value();
-    if (k >= -32768.5 && k <= 32767.5) kmax = std::max<int>(kmax, Module1::RoundInt16(k));
-  }
-  if (kmax < 1) {
-    Module1::ShowErrorMessage(22);
+  if (Analysis::FindMaxDelay(compiled.Count) < 1) {
+    Module1::ShowErrorMessage(Module1::Msg::kSyntax);
     Module1::ErrorFlag = 1;
     return;
   }
   Module1::DelayTokenCount = compiled.Count;
+  Forms::Show<Form16>();
 }
 
 void Form1::Form_Resize() {

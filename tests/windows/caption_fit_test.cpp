@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/Form14.h"
+#include "analysis/Form16.h"
 #include "analysis/Form20.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
@@ -38,7 +39,7 @@ const std::vector<Window>& AllWindows() {
   static const std::vector<Window> windows = {
       Entry<Form1>("Form1"),   Entry<Form2>("Form2"),   Entry<Form3>("Form3"),   Entry<Form4>("Form4"),
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
-      Entry<Form14>("Form14"), Entry<Form20>("Form20"),
+      Entry<Form14>("Form14"), Entry<Form16>("Form16"), Entry<Form20>("Form20"),
   };
   return windows;
 }
