@@ -3,6 +3,7 @@
 
 #include <QListWidget>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,19 @@ TEST_F(Form20Test, AStopFlagEndsTheListWithoutItsCount) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().find("個ある"), std::string::npos);
   EXPECT_LT(lines.size(), 148934u);
+}
+
+TEST_F(Form20Test, AnotherRunWhileTheListYieldsIsRefused) {
+  Type(form_, "Text2", "18");
+  QTimer::singleShot(0, [this] {
+    form_->Command4->click();  // G.C.M. of 2000000 and 18 would rewrite the list
+    Module1::StopFlag = 1;
+  });
+  Press("Command2", "2000000", "18");
+  const Strings lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], " 2");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "G.C.M."), 0);
 }
 
 TEST_F(Form20Test, CloseDuringTheListEndsTheRunWithoutReloadingTheWindow) {
