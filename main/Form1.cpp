@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "analysis/Form5.h"
+#include "analysis/Form14.h"
+#include "analysis/Form16.h"
+#include "analysis/Form20.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -71,7 +74,7 @@ Form1::Form1() : FormBase("Form1") {
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
   for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command12,
-                         Command14})
+                         Command13, Command14, Command16, Command20})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
@@ -82,7 +85,10 @@ Form1::Form1() : FormBase("Form1") {
   OnClick(Command5, &Form1::Command5_Click);
   OnClick(Command6, &Form1::Command6_Click);
   OnClick(Command7, &Form1::Command7_Click);
+  OnClick(Command13, &Form1::Command13_Click);
   OnClick(Command14, &Form1::Command14_Click);
+  OnClick(Command16, &Form1::Command16_Click);
+  OnClick(Command20, &Form1::Command20_Click);
 }
 
 std::array<QPushButton**, 20> Form1::Buttons() {
@@ -153,6 +159,24 @@ void Form1::Command7_Click() {
 }
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
+void Form1::Command20_Click() { Forms::Show<Form20>(); }
+void Form1::Command13_Click() { ShowLinearWindow(-1); }
+void Form1::Command16_Click() { ShowLinearWindow(1); }
+
+// An open window only changes its mode, caption and buttons: its grid stays until Enter in
+// its Dimension box.
+void Form1::ShowLinearWindow(int16_t mode) {
+  Module1::MatrixMode = mode;
+  Form14& f = Forms::Show<Form14>();
+  const bool equations = mode == -1;
+  const bool english = Module1::Language != 2;
+  f.setWindowTitle(equations ? (english ? "Simultaneous Linear Equation" : "連立一次方程式")
+                             : (english ? "Determinant & Inverse Matrix" : "行列式・逆行列"));
+  f.Label1->setVisible(equations);
+  f.Command1->setVisible(equations);
+  f.Command3->setVisible(!equations);
+  f.Command4->setVisible(!equations);
+}
 
 // Rec: registers the Function box as a user function.
 void Form1::Command4_Click() { Module1::RegisterFunction(ToEngine(Text1->text())); }
@@ -166,7 +190,8 @@ void Form1::Command6_Click() {
   QCoreApplication::quit();
 }
 
-// Delay: compiles the Function box for the delay window, which needs a timestep(k) with k >= 1.
+// Delay: compiles the Function box for the delay window, which needs a timestep(k) with k >= 1;
+// the window reads the compiled row when it loads.
 void Form1::Command14_Click() {
   Module1::RunGuard run;
   if (run.Refused()) return;
@@ -174,19 +199,13 @@ void Form1::Command14_Click() {
   Module1::VarSource = 1;
   static Module1::SavedRow compiled;
   if (!Module1::CompileText(ToEngine(Text1->text()), Module1::kDelayCompile, compiled)) return;
-  int kmax = 0;
-  for (int i = 1; i <= compiled.Count; ++i) {
-    if (!(Module1::TokenValue[i] == "timestep")) continue;
-    // A timestep argument outside the 16-bit range is no usable timestep.
-    const double k = Module1::TokenValue[i - 1].Value();
-    if (k >= -32768.5 && k <= 32767.5) kmax = std::max<int>(kmax, Module1::RoundInt16(k));
-  }
-  if (kmax < 1) {
-    Module1::ShowErrorMessage(22);
+  if (Analysis::FindMaxDelay(compiled.Count) < 1) {
+    Module1::ShowErrorMessage(Module1::Msg::kSyntax);
     Module1::ErrorFlag = 1;
     return;
   }
   Module1::DelayTokenCount = compiled.Count;
+  Forms::Show<Form16>();
 }
 
 void Form1::Form_Resize() {

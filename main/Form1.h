@@ -25,7 +25,10 @@ class Form1 : public Forms::FormBase {
   void Command7_Click();   // Integ
   void Command8_Click();   // Help
   void Command12_Click();  // Edit
+  void Command13_Click();  // Simult
   void Command14_Click();  // Delay
+  void Command16_Click();  // Matrix
+  void Command20_Click();  // Prime
 
   QGroupBox* Frame1;
   QLineEdit* Text1;
@@ -46,6 +49,8 @@ class Form1 : public Forms::FormBase {
 
  private:
   void ReadLanguageSetting();
+  // Simult (-1) and Matrix (1): the linear-equation window in that mode.
+  void ShowLinearWindow(int16_t mode);
   std::array<QPushButton**, 20> Buttons();
   bool shown_ = false;
 };

@@ -11,6 +11,9 @@
 
 #include "analysis/Form15.h"
 #include "analysis/Form5.h"
+#include "analysis/Form14.h"
+#include "analysis/Form16.h"
+#include "analysis/Form20.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form13.h"
@@ -39,7 +42,8 @@ const std::vector<Window>& AllWindows() {
   static const std::vector<Window> windows = {
       Entry<Form1>("Form1"),   Entry<Form2>("Form2"),   Entry<Form3>("Form3"),   Entry<Form4>("Form4"),
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
-      Entry<Form5>("Form5"),   Entry<Form15>("Form15"),
+      Entry<Form5>("Form5"),   Entry<Form15>("Form15"), Entry<Form14>("Form14"), Entry<Form16>("Form16"),
+      Entry<Form20>("Form20"),
   };
   return windows;
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The primes window: prime factors of a number, the primes up to a number with their count,
+// and the greatest common measure and least common multiple of two numbers.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/captions.h"
+#include "platform/forms.h"
+
+class Form20 : public Forms::FormBase {
+  Q_OBJECT
+ public:
+  Form20();
+  void form_Load() override;
+  void SetJapaneseCaptions();
+  std::vector<Platform::Caption> Captions();
+
+  void Command1_Click();  // P Factor
+  void Command2_Click();  // Prime
+  void Command3_Click();  // Close
+  void Command4_Click();  // G.C.M.
+
+  QRadioButton *Option1, *Option2;
+  QLineEdit *Text1, *Text2;
+  QListWidget* List1;
+  QPushButton *Command1, *Command2, *Command4, *Command3;
+
+ private:
+  // The text of the box that P Factor and Prime read: Text1 while Option1 is on.
+  std::string SelectedText() const;
+  // A Prime or G.C.M. run goes on after a yield only while this window is still the loaded one.
+  bool GoesOn();
+};
