@@ -172,17 +172,19 @@ void DrawingSurface::EndPainting() {
 }
 
 void DrawingSurface::Changed() {
+  // A repaint already asked for shows this change too.
+  if (repaintPending_) return;
   if (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintIntervalMs) {
     update();
     sinceRepaint_.start();
-  } else if (!repaintPending_) {
-    repaintPending_ = true;
-    QTimer::singleShot(kRepaintIntervalMs - sinceRepaint_.elapsed(), this, [this] {
-      repaintPending_ = false;
-      update();
-      sinceRepaint_.start();
-    });
+    return;
   }
+  repaintPending_ = true;
+  QTimer::singleShot(kRepaintIntervalMs - sinceRepaint_.elapsed(), this, [this] {
+    repaintPending_ = false;
+    update();
+    sinceRepaint_.start();
+  });
 }
 
 void DrawingSurface::ClearLayers() {
