@@ -201,6 +201,24 @@ TEST_F(Form10Test, ExtremesBeyondSixteenBitsLeaveTheLabelAndAPendingStop) {
   EXPECT_EQ(Module1::StopFlag, 1);
 }
 
+TEST_F(Form10Test, SmallGridDrawsAnOctagonAtTheLevelOne) {
+  // Nodes at -2, -1.2, -0.4, 0.4, 1.2, 2: the four inner nodes lie below the level. Along
+  // x = 0.4 the crossing is at 0.4 + 0.8 * (1 - 0.32) / (1.6 - 0.32) = 0.825, and so on by symmetry.
+  Calc("x^2+y^2", {"-2", "2", "5"}, {"-2", "2", "5"});
+  Plot("1", "2", "5");
+  const auto segments = Segments();
+  ASSERT_EQ(segments.size(), 8u);
+  std::map<std::pair<long, long>, int> ends, expected;
+  for (const auto& [a, b] : segments)
+    for (const Point& p : {a, b}) ++ends[{std::lround(p.x * 1e5), std::lround(p.y * 1e5)}];
+  for (double u : {-0.4, 0.4})
+    for (double v : {-0.825, 0.825}) {
+      expected[{std::lround(u * 1e5), std::lround(v * 1e5)}] = 2;
+      expected[{std::lround(v * 1e5), std::lround(u * 1e5)}] = 2;
+    }
+  EXPECT_EQ(ends, expected);
+}
+
 TEST_F(Form10Test, FourRingsAroundTheOrigin) {
   Calc("x^2+y^2", {"-2", "2", "20"}, {"-2", "2", "20"});
   Plot("1", "4", "1");
