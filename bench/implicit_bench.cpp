@@ -6,7 +6,7 @@
 
 #include "engine/module1.h"
 #include "engine/protocol.h"
-#include "plots/implicit_plot.h"
+#include "plots/level_grid.h"
 
 namespace {
 

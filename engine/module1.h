@@ -80,6 +80,12 @@ inline int16_t GraphMode = 0;
 inline int16_t ListTarget = 0;
 inline int16_t MatrixMode = 0;
 
+// The contour tool: colour shading on (1) or off (-1); the colour schemes, the selected one 1 and
+// the other four -1; the axis angles of the 3-D views in degrees.
+inline int16_t ColorMode = 0;
+inline int16_t SchemeRed = 0, SchemeGreen = 0, SchemeSkyBlue = 0, SchemeYellow = 0, SchemeMultiColor = 0;
+inline double AxisAngleX = 0, AxisAngleY = 0;
+
 // The constant-expression reader's arrays; they keep their contents between calls.
 inline std::array<std::string, kMaxTokens + 1> ConstTokText;
 inline std::array<int16_t, kMaxTokens + 1> ConstTokKind{}, ConstTokPrec{};

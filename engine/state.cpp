@@ -50,6 +50,9 @@ void ResetEngineState() {
   GraphMode = 0;
   ListTarget = 0;
   MatrixMode = 0;
+  ColorMode = 0;
+  SchemeRed = SchemeGreen = SchemeSkyBlue = SchemeYellow = SchemeMultiColor = 0;
+  AxisAngleX = AxisAngleY = 0;
   ConstTokText = {};
   ConstTokKind = {};
   ConstTokPrec = {};

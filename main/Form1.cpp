@@ -21,6 +21,7 @@
 #include "main/settings_file.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
+#include "plots/Form10.h"
 #include "plots/Form2.h"
 
 using namespace Platform;
@@ -73,13 +74,14 @@ Form1::Form1() : FormBase("Form1") {
   SetEnglishCaptions();
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
-  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command12,
-                         Command13, Command14, Command16, Command20})
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
+                         Command11, Command12, Command13, Command14, Command16, Command20})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
   OnClick(Command3, &Form1::Command3_Click);
   OnClick(Command8, &Form1::Command8_Click);
+  OnClick(Command11, &Form1::Command11_Click);
   OnClick(Command12, &Form1::Command12_Click);
   OnClick(Command4, &Form1::Command4_Click);
   OnClick(Command5, &Form1::Command5_Click);
@@ -158,6 +160,7 @@ void Form1::Command7_Click() {
   Forms::Show<Form5>();
 }
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
+void Form1::Command11_Click() { Forms::Show<Form10>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 void Form1::Command20_Click() { Forms::Show<Form20>(); }
 void Form1::Command13_Click() { ShowLinearWindow(-1); }

@@ -33,6 +33,12 @@ inline QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& ca
   return f;
 }
 
+// Places a control at a position and size given in twips (15 to the pixel at 96 dpi).
+inline void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+  const auto px = [](int twips) { return (twips + 7) / 15; };
+  w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
 // Text of a box in the engine's UTF-8 form, and back.
 inline std::string ToEngine(const QString& s) { return s.toStdString(); }
 inline QString FromEngine(const std::string& s) { return QString::fromStdString(s); }

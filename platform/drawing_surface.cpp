@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QTimer>
 #include <cfloat>
 #include <cmath>
 
@@ -105,8 +106,8 @@ void RecordingSurface::SetFillColor(int32_t colour) {
   Add({.kind = DrawCall::Kind::FillColor, .value = colour});
 }
 
-void RecordingSurface::Polygon(const PixelPoint* points, int count) {
-  Add({.kind = DrawCall::Kind::Polygon, .points = std::vector<PixelPoint>(points, points + count)});
+void RecordingSurface::Polygon(const PixelPoint* points, int count, int32_t outline) {
+  Add({.kind = DrawCall::Kind::Polygon, .value = outline, .points = std::vector<PixelPoint>(points, points + count)});
 }
 
 void RecordingSurface::EmptyPicture() { Add({.kind = DrawCall::Kind::EmptyPicture}); }
@@ -124,6 +125,12 @@ std::vector<DrawCall> RecordingSurface::Lines(int32_t colour) const {
 
 // ---- DrawingSurface ----
 
+namespace {
+constexpr qint64 kRepaintIntervalMs = 16;
+// No brush set, or none to set: a value no packed colour takes.
+constexpr int32_t kNoBrush = -2;
+}
+
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -133,6 +140,7 @@ QImage& DrawingSurface::Layer() {
   const QSize needed = size().expandedTo(layer.size()).expandedTo(QSize(1, 1));
   if (layer.size() != needed) {
     // The widget grew: a larger image that keeps what was drawn.
+    EndPainting();
     QImage grown(needed, QImage::Format_ARGB32_Premultiplied);
     grown.fill(Qt::transparent);
     if (!layer.isNull()) QPainter(&grown).drawImage(0, 0, layer);
@@ -141,10 +149,49 @@ QImage& DrawingSurface::Layer() {
   return layer;
 }
 
+QPainter& DrawingSurface::Painter(int32_t penColour) {
+  QImage& layer = Layer();
+  if (paintedLayer_ != &layer || !painter_.isActive()) {
+    EndPainting();
+    painter_.begin(&layer);
+    paintedLayer_ = &layer;
+    penColour_ = brushColour_ = kNoBrush;
+  }
+  if (penColour != penColour_) {
+    QPen pen(ToQColor(penColour));
+    pen.setCosmetic(true);
+    painter_.setPen(pen);
+    penColour_ = penColour;
+  }
+  return painter_;
+}
+
+void DrawingSurface::EndPainting() {
+  if (painter_.isActive()) painter_.end();
+  paintedLayer_ = nullptr;
+}
+
+void DrawingSurface::Changed() {
+  // A repaint already asked for shows this change too.
+  if (repaintPending_) return;
+  if (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintIntervalMs) {
+    update();
+    sinceRepaint_.start();
+    return;
+  }
+  repaintPending_ = true;
+  QTimer::singleShot(kRepaintIntervalMs - sinceRepaint_.elapsed(), this, [this] {
+    repaintPending_ = false;
+    update();
+    sinceRepaint_.start();
+  });
+}
+
 void DrawingSurface::ClearLayers() {
+  EndPainting();
   persistentLayer_.fill(Qt::transparent);
   screenLayer_.fill(Qt::transparent);
-  update();
+  Changed();
 }
 
 void DrawingSurface::SetScale(float x1, float y1, float x2, float y2) {
@@ -165,13 +212,10 @@ void DrawingSurface::Cls() {
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, int32_t colour) {
   if (recorder_) recorder_->Line(x1, y1, x2, y2, colour);
-  QPainter painter(&Layer());
-  QPen pen(ToQColor(colour == kForeColor ? foreColor_ : colour));
-  pen.setCosmetic(true);
-  painter.setPen(pen);
-  painter.drawLine(QLineF(scale_.PixelX(x1, width()), scale_.PixelY(y1, height()),
-                          scale_.PixelX(x2, width()), scale_.PixelY(y2, height())));
-  update();
+  Painter(colour == kForeColor ? foreColor_ : colour)
+      .drawLine(QLineF(scale_.PixelX(x1, width()), scale_.PixelY(y1, height()), scale_.PixelX(x2, width()),
+                       scale_.PixelY(y2, height())));
+  Changed();
 }
 
 void DrawingSurface::SetCurrentPosition(float x, float y) {
@@ -182,12 +226,11 @@ void DrawingSurface::SetCurrentPosition(float x, float y) {
 
 void DrawingSurface::Print(const std::string& text) {
   if (recorder_) recorder_->Print(text);
-  QPainter painter(&Layer());
+  QPainter& painter = Painter(foreColor_);
   painter.setFont(font());
-  painter.setPen(ToQColor(foreColor_));
   const QPointF topLeft(scale_.PixelX(currentX_, width()), scale_.PixelY(currentY_, height()));
   painter.drawText(topLeft + QPointF(0, painter.fontMetrics().ascent()), QString::fromStdString(text));
-  update();
+  Changed();
 }
 
 void DrawingSurface::SetFillStyle(FillStyle style) {
@@ -200,16 +243,18 @@ void DrawingSurface::SetFillColor(int32_t colour) {
   if (recorder_) recorder_->SetFillColor(colour);
 }
 
-void DrawingSurface::Polygon(const PixelPoint* points, int count) {
-  if (recorder_) recorder_->Polygon(points, count);
-  QPolygon polygon;
-  polygon.reserve(count);
-  for (int k = 0; k < count; ++k) polygon << QPoint(points[k].x, points[k].y);
-  QPainter painter(&Layer());
-  painter.setPen(ToQColor(foreColor_));
-  painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(ToQColor(fillColor_)) : QBrush(Qt::NoBrush));
-  painter.drawPolygon(polygon, Qt::WindingFill);
-  update();
+void DrawingSurface::Polygon(const PixelPoint* points, int count, int32_t outline) {
+  if (recorder_) recorder_->Polygon(points, count, outline);
+  polygon_.resize(count);
+  for (int k = 0; k < count; ++k) polygon_[k] = QPoint(points[k].x, points[k].y);
+  QPainter& painter = Painter(outline == kForeColor ? foreColor_ : outline);
+  const int32_t brush = fillStyle_ == FillStyle::Solid ? fillColor_ : kNoBrush;
+  if (brush != brushColour_) {
+    painter.setBrush(brush == kNoBrush ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush)));
+    brushColour_ = brush;
+  }
+  painter.drawPolygon(polygon_.constData(), count, Qt::WindingFill);
+  Changed();
 }
 
 void DrawingSurface::EmptyPicture() {
@@ -235,6 +280,8 @@ void DrawingSurface::SetPrintView(bool on) {
 }
 
 void DrawingSurface::paintEvent(QPaintEvent*) {
+  // The images are read only once no painter draws on them.
+  EndPainting();
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(backColor_));
   painter.drawImage(0, 0, persistentLayer_);

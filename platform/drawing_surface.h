@@ -4,7 +4,10 @@
 // lines, text and filled polygons, and keeps what is drawn while persistent drawing is on in an
 // image of its own: that drawing survives repainting and is what printing sees. Drawing done
 // while persistent drawing is off is shown on the screen only.
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
+#include <QPolygon>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -72,8 +75,9 @@ class Surface {
   virtual void SetFillStyle(FillStyle style) = 0;
   virtual void SetFillColor(int32_t colour) = 0;
   // A polygon given in pixels of the client area, whatever the scale: filled in the fill
-  // colour under the winding rule when the fill style is solid, outlined in the foreground colour.
-  virtual void Polygon(const PixelPoint* points, int count) = 0;
+  // colour under the winding rule when the fill style is solid, outlined in an RGB colour or in
+  // the foreground colour for kForeColor.
+  virtual void Polygon(const PixelPoint* points, int count, int32_t outline) = 0;
   // Drops the surface's picture: nothing drawn so far stays, the current position is kept.
   virtual void EmptyPicture() = 0;
   virtual void SetPersistent(bool on) = 0;
@@ -87,7 +91,7 @@ struct DrawCall {
   };
   Kind kind = Kind::Cls;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // scale corners, line ends; a text's position in x1, y1
-  int32_t value = 0;                     // colour, scale mode, fill style, persistent 1 or 0
+  int32_t value = 0;  // colour (a polygon's outline), scale mode, fill style, persistent 1 or 0
   std::string text{};
   std::vector<PixelPoint> points{};
 };
@@ -110,7 +114,7 @@ class RecordingSurface : public Surface {
   void Print(const std::string& text) override;
   void SetFillStyle(FillStyle style) override;
   void SetFillColor(int32_t colour) override;
-  void Polygon(const PixelPoint* points, int count) override;
+  void Polygon(const PixelPoint* points, int count, int32_t outline) override;
   void EmptyPicture() override;
   void SetPersistent(bool on) override;
 
@@ -126,7 +130,8 @@ class RecordingSurface : public Surface {
 };
 
 // The drawing surface on screen: a widget backed by two images, the persistent drawing and the
-// screen-only drawing over it.
+// screen-only drawing over it. One painter stays open on the image being drawn until the widget
+// paints, so a drawing call allocates nothing; the widget repaints at most every 16 ms.
 class DrawingSurface : public QWidget, public Surface {
   Q_OBJECT
  public:
@@ -144,7 +149,7 @@ class DrawingSurface : public QWidget, public Surface {
   void Print(const std::string& text) override;
   void SetFillStyle(FillStyle style) override;
   void SetFillColor(int32_t colour) override;
-  void Polygon(const PixelPoint* points, int count) override;
+  void Polygon(const PixelPoint* points, int count, int32_t outline) override;
   void EmptyPicture() override;
   void SetPersistent(bool on) override;
 
@@ -166,8 +171,20 @@ class DrawingSurface : public QWidget, public Surface {
  private:
   QImage& Layer();  // the image that drawing goes to now
   void ClearLayers();
+  // The painter on the image that drawing goes to now, with a pen of the colour.
+  QPainter& Painter(int32_t penColour);
+  void EndPainting();
+  // Asks for a repaint, at most one every kRepaintIntervalMs.
+  void Changed();
 
   QImage persistentLayer_, screenLayer_;
+  // Declared after the images, so that it ends before they go.
+  QPainter painter_;
+  const QImage* paintedLayer_ = nullptr;
+  int32_t penColour_ = 0, brushColour_ = 0;  // what the painter holds
+  QPolygon polygon_;
+  QElapsedTimer sinceRepaint_;
+  bool repaintPending_ = false;
   bool persistent_ = false;
   bool printView_ = false;
   ScaleState scale_;

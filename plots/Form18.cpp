@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "engine/range_frame.h"
 #include "engine/module1.h"
 #include "engine/protocol.h"
 #include "engine/tool_run.h"
@@ -12,10 +11,9 @@
 #include "platform/captions.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
+#include "plots/grid_axis_boxes.h"
 
 namespace {
-
-using Platform::ToEngine;
 
 // The five controls of an axis frame in one row: from box, "～", to box, "Num", division box.
 void LayOutAxisFrame(QGroupBox* frame, QLineEdit* from, QLabel* tilde, QLineEdit* to, QLabel* num,
@@ -26,25 +24,6 @@ void LayOutAxisFrame(QGroupBox* frame, QLineEdit* from, QLabel* tilde, QLineEdit
   from->setFixedWidth(72);
   to->setFixedWidth(72);
   count->setFixedWidth(48);
-}
-
-// Reads one axis: the range boxes through the constant reader, then the division box. False
-// ends the run (no number, a count below 1, an empty or inverted range); a count above the
-// cap becomes the cap and the box shows it.
-bool ReadAxis(QLineEdit* fromBox, QLineEdit* toBox, QLineEdit* countBox, double& min, double& max,
-              int16_t& count) {
-  Module1::RangeFrame frame;
-  const bool goesOn = Module1::ReadRangeFrame(ToEngine(fromBox->text()), ToEngine(toBox->text()),
-                                              ToEngine(countBox->text()), 1, frame);
-  min = frame.Min;
-  max = frame.Max;
-  count = frame.Count;
-  if (!goesOn) return false;
-  if (count > Plots::kMaxGridDivisions) {
-    count = Plots::kMaxGridDivisions;
-    countBox->setText("100");
-  }
-  return true;
 }
 
 }  // namespace
@@ -114,8 +93,8 @@ void Form18::Command1_Click() {
   if (run.Refused()) return;
   Module1::SavedRow row;
   if (!Module1::CompileText(MainWindow::FunctionText(), Module1::kXYCompile, row)) return;
-  if (!ReadAxis(Text1, Text2, Text3, Grid.XMin, Grid.XMax, Grid.NumX)) return;
-  if (!ReadAxis(Text4, Text5, Text6, Grid.YMin, Grid.YMax, Grid.NumY)) return;
+  if (!Plots::ReadGridAxis(Text1, Text2, Text3, Grid.XMin, Grid.XMax, Grid.NumX)) return;
+  if (!Plots::ReadGridAxis(Text4, Text5, Text6, Grid.YMin, Grid.YMax, Grid.NumY)) return;
   Picture1->Cls();
   Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
     // A Close while the sampling yields ends the run: the window is no longer the loaded one.

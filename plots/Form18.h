@@ -10,7 +10,7 @@
 #include "platform/captions.h"
 #include "platform/drawing_surface.h"
 #include "platform/forms.h"
-#include "plots/implicit_plot.h"
+#include "plots/level_grid.h"
 #include "plots/plot_frame.h"
 
 class Form18 : public Forms::FormBase {

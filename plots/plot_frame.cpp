@@ -44,8 +44,10 @@ AxisTicks TickRange(double min, double max, double step) {
           step * Module1::RoundInt32(Checked(max / step))};
 }
 
+void SetFrameScale(Platform::Surface& surface) { surface.SetScale(-0.2f, -0.2f, 1.4f, 1.4f); }
+
 void DrawPlotFrame(Platform::Surface& surface, const PlotRect& r, FrameSpans& spans) {
-  surface.SetScale(-0.2f, -0.2f, 1.4f, 1.4f);
+  SetFrameScale(surface);
   spans.SpanX = Checked(r.XMax - r.XMin);
   spans.SpanY = Checked(r.YMax - r.YMin);
   const double spanX = spans.SpanX, spanY = spans.SpanY;

@@ -41,6 +41,10 @@ void ForEachTick(const AxisTicks& ticks, Fn&& fn) {
   } while (t <= ticks.Last);
 }
 
+// The frame scale: u from -0.2 at the left edge to 1.4 at the right, v from -0.2 at the top to 1.4
+// at the bottom.
+void SetFrameScale(Platform::Surface& surface);
+
 // Sets the frame scale on the surface (nothing is cleared), writes the spans and draws the frame.
 // A run-time failure leaves what was drawn before it.
 void DrawPlotFrame(Platform::Surface& surface, const PlotRect& rect, FrameSpans& spans);

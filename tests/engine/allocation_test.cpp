@@ -1,23 +1,8 @@
 // Evaluating a compiled row at many points allocates nothing per point.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "tests/allocation_counter.h"
 #include "tests/engine/engine_fixture.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// GCC takes the replaced operator new for a mismatch with the free below it.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using TestSupport::allocations;
 
 using namespace Module1;
 

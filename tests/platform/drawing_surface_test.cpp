@@ -160,20 +160,25 @@ TEST_F(DrawingSurfaceTest, PolygonsFillUnderTheWindingRule) {
   // A five-pointed star drawn in one stroke: its centre is wound twice, so the winding rule
   // fills it (an even-odd fill would leave it empty). Points are pixels, whatever the scale.
   const Platform::PixelPoint star[] = {{80, 20}, {115, 128}, {23, 62}, {137, 62}, {45, 128}};
+  const QColor green(0, 200, 0), white(255, 255, 255), black(0, 0, 0);
   const struct {
     Platform::FillStyle style;
-    QColor centre;
-  } cases[] = {{Platform::FillStyle::Solid, QColor(0, 200, 0)},
-               {Platform::FillStyle::Transparent, QColor(255, 255, 255)}};
+    int32_t outline;
+    QColor centre, tip;
+  } cases[] = {{Platform::FillStyle::Solid, Platform::kForeColor, green, black},
+               {Platform::FillStyle::Transparent, Platform::kForeColor, white, black},
+               // Outlined in its fill colour: no visible outline.
+               {Platform::FillStyle::Solid, Rgb(0, 200, 0), green, green},
+               {Platform::FillStyle::Transparent, kRed, white, QColor(255, 0, 0)}};
   for (const auto& c : cases) {
     surface_.Cls();
     surface_.SetFillStyle(c.style);
     surface_.SetFillColor(Rgb(0, 200, 0));
-    surface_.Polygon(star, 5);
+    surface_.Polygon(star, 5, c.outline);
     const QImage shown = Shown();
     EXPECT_EQ(shown.pixelColor(80, 80), c.centre);
-    EXPECT_EQ(shown.pixelColor(80, 20), QColor(0, 0, 0));  // the outline in the foreground colour
-    EXPECT_EQ(shown.pixelColor(5, 5), QColor(255, 255, 255));
+    EXPECT_EQ(shown.pixelColor(80, 20), c.tip);
+    EXPECT_EQ(shown.pixelColor(5, 5), white);
   }
 }
 

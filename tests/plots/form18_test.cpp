@@ -15,7 +15,7 @@
 #include "platform/drawing_surface.h"
 #include "platform/printer.h"
 #include "plots/Form18.h"
-#include "plots/implicit_plot.h"
+#include "plots/level_grid.h"
 #include "tests/window_test_support.h"
 
 namespace {

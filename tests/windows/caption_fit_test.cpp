@@ -21,7 +21,10 @@
 #include "main/Form4.h"
 #include "main/Form6.h"
 #include "platform/forms.h"
+#include "plots/Form10.h"
+#include "plots/Form11.h"
 #include "plots/Form18.h"
+#include "plots/Form19.h"
 #include "plots/Form2.h"
 #include "plots/Form7.h"
 #include "tests/window_test_support.h"
@@ -42,8 +45,8 @@ const std::vector<Window>& AllWindows() {
   static const std::vector<Window> windows = {
       Entry<Form1>("Form1"),   Entry<Form2>("Form2"),   Entry<Form3>("Form3"),   Entry<Form4>("Form4"),
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
-      Entry<Form5>("Form5"),   Entry<Form15>("Form15"), Entry<Form14>("Form14"), Entry<Form16>("Form16"),
-      Entry<Form20>("Form20"),
+      Entry<Form5>("Form5"), Entry<Form15>("Form15"), Entry<Form14>("Form14"), Entry<Form16>("Form16"),
+      Entry<Form20>("Form20"), Entry<Form10>("Form10"), Entry<Form11>("Form11"), Entry<Form19>("Form19"),
   };
   return windows;
 }

@@ -1,0 +1,57 @@
+#include "plots/contour_map.h"
+
+#include <cmath>
+
+#include "engine/constexpr_reader.h"
+#include "engine/numtext.h"
+#include "engine/range_frame.h"
+#include "engine/runtime_failure.h"
+
+namespace Plots {
+
+GridExtremes FindExtremes(const NodeGrid& g) {
+  CheckGridIndices(g);
+  GridExtremes e{g.ZGrid[0][0], g.ZGrid[0][0]};
+  for (int j = 0; j <= g.NumY; ++j)
+    for (int i = 0; i <= g.NumX; ++i) {
+      const double z = g.ZGrid[i][j];
+      if (z < e.ZMin) e.ZMin = z;
+      if (z > e.ZMax) e.ZMax = z;
+    }
+  return e;
+}
+
+std::string ExtremesText(const GridExtremes& e) {
+  const int16_t lo = Module1::RoundInt16(e.ZMin);
+  const int16_t hi = Module1::RoundInt16(e.ZMax);
+  return Module1::TrimNumText(lo) + " ～ " + Module1::TrimNumText(hi);
+}
+
+bool ReadLevelBoxes(std::string loText, std::string hiText, std::string_view distText, LevelRange& levels) {
+  // A bound beyond the 16-bit range is a bad box like any other.
+  try {
+    levels.Lo = Module1::RoundInt16(Module1::EvaluateConstExpr(loText));
+    levels.Hi = Module1::RoundInt16(Module1::EvaluateConstExpr(hiText));
+  } catch (const Module1::RuntimeFailure&) {
+    return false;
+  }
+  if (!Module1::ReadCountBox(distText, levels.Dist) || levels.Dist < 1 || !(levels.Lo < levels.Hi)) return false;
+  levels.DistCapped = levels.Dist > kMaxLevelInterval;
+  if (levels.DistCapped) levels.Dist = kMaxLevelInterval;
+  return true;
+}
+
+bool TraceContourLevels(const NodeGrid& grid, const LevelRange& levels, const SegmentSink& segment,
+                        const std::function<bool()>& afterRow) {
+  CheckGridIndices(grid);
+  constexpr CornerRule kExact{.exact = true};
+  for (double level = levels.Lo; level <= levels.Hi; level = std::floor(level) + levels.Dist) {
+    for (int i = 0; i < grid.NumY; ++i) {
+      TraceLevelRow(grid, i, level, kExact, segment);
+      if (!afterRow()) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace Plots
