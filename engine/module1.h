@@ -79,6 +79,7 @@ inline int16_t DivisionCount = 0;
 inline int16_t GraphMode = 0;
 inline int16_t ListTarget = 0;
 inline int16_t MatrixMode = 0;
+inline int16_t DiffMode = 0;  // the differential window: 1 quotients, 2 simple step, 3 Runge-Kutta, 0 closed
 
 // The constant-expression reader's arrays; they keep their contents between calls.
 inline std::array<std::string, kMaxTokens + 1> ConstTokText;

@@ -50,6 +50,7 @@ void ResetEngineState() {
   GraphMode = 0;
   ListTarget = 0;
   MatrixMode = 0;
+  DiffMode = 0;
   ConstTokText = {};
   ConstTokKind = {};
   ConstTokPrec = {};
