@@ -194,14 +194,7 @@ int16_t Form8::ReadInputs() {
 int16_t Form8::Compile(const std::string& text, std::string_view first, std::string_view second,
                        Module1::SavedRow& row) {
   using namespace Module1;
-  // Sums are not moved into slots: one pass resolves what the row holds, at compile time.
-  CompileOptions options{.extractSums = false,
-                         .maxVariables = 1,
-                         .limitMessage = Msg::kDiffOneVariable,
-                         .limitClearsVarSource = false,
-                         .sumsAtCompile = true,
-                         .substitutedNames = {first, second}};
-  if (!CompileText(text, options, row)) return -1;
+  if (!CompileText(text, DifferentialCompile(first, second), row)) return -1;
   return row.Count;
 }
 

@@ -57,6 +57,13 @@ constexpr CompileOptions OneVariableCompile(int16_t message) {
 // The contour map and the implicit plot: no sums, free names x and y only, message 31 beyond two.
 inline constexpr CompileOptions kXYCompile{.extractSums = false, .onlyXAndY = true, .maxVariables = 2,
                                            .limitMessage = Msg::kContourTwoVariables};
+// The differential window: sums not moved into slots, one pass over what the row refers to
+// at compile time; one free variable besides the names it substitutes, message 27 beyond it
+// with VarSource left as it is.
+constexpr CompileOptions DifferentialCompile(std::string_view first, std::string_view second) {
+  return {.extractSums = false, .maxVariables = 1, .limitMessage = Msg::kDiffOneVariable,
+          .limitClearsVarSource = false, .sumsAtCompile = true, .substitutedNames = {first, second}};
+}
 // Double integration: exactly two free variables, message 33 otherwise.
 inline constexpr CompileOptions kTwoVariableCompile{.minVariables = 2, .maxVariables = 2, .limitMessage = Msg::kDoubleTwoVariables};
 

@@ -30,7 +30,7 @@ namespace {
 const QString kMessage27 = "微分および微分方程式の変数は１個までです";
 
 struct Boxes {
-  QString diffVar, width, initVal, min, max, initVal1, second = {}, diffVar2 = {};
+  QString diffVar = {}, width = {}, initVal = {}, min = {}, max = {}, initVal1 = {}, second = {}, diffVar2 = {};
 };
 
 class DiffWindowTest : public TestSupport::WindowTest {
@@ -253,7 +253,7 @@ TEST_F(DiffWindowTest, EquationSolversDrawThePointsOfEachRule) {
     Click(&form, c.button);
     const std::string what = std::string(c.text) + (c.rungeKutta ? " RK " : " simple ") + c.button + (c.plane ? " plane" : "");
     ExpectPoints(form.Graph1->Points(), c.points, what);
-    EXPECT_EQ(form.Graph1->Property(Chart::kPointCount), static_cast<double>(c.plane && c.button[7] == '1' ? c.points.size() : c.points.size())) << what;
+    EXPECT_EQ(form.Graph1->Property(Chart::kPointCount), static_cast<double>(c.points.size())) << what;
     // Over x the points are stored; the phase plane stores nothing.
     EXPECT_EQ(RecordStore.RecCount, c.plane ? 0 : static_cast<int>(c.points.size())) << what;
     if (!c.plane) {

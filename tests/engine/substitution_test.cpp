@@ -6,12 +6,6 @@ using namespace Module1;
 
 namespace {
 
-// The differential window's compile: one free variable besides the substituted names.
-CompileOptions SubstitutingCompile(std::string_view first, std::string_view second = {}) {
-  return {.extractSums = false, .maxVariables = 1, .limitMessage = Msg::kDiffOneVariable,
-          .limitClearsVarSource = false, .sumsAtCompile = true, .substitutedNames = {first, second}};
-}
-
 TEST_F(EngineTest, SubstitutedNamesAreNotCountedAsFreeVariables) {
   const struct {
     const char* text;
@@ -35,7 +29,7 @@ TEST_F(EngineTest, SubstitutedNamesAreNotCountedAsFreeVariables) {
     SavedRow saved;
     VarSource = 1;
     ui.errorWindowTexts.clear();
-    EXPECT_EQ(CompileText(c.text, SubstitutingCompile(c.first, c.second), saved), c.compiles) << c.text;
+    EXPECT_EQ(CompileText(c.text, DifferentialCompile(c.first, c.second), saved), c.compiles) << c.text;
     EXPECT_EQ(Messages(), c.compiles ? std::vector<int>{} : std::vector<int>{27}) << c.text;
     EXPECT_EQ(ErrorFlag, c.compiles ? 0 : 1) << c.text;
     EXPECT_EQ(VarSource, 1) << c.text;  // message 27 leaves the tool's flag as it is
@@ -46,17 +40,17 @@ TEST_F(EngineTest, SumsResolvedOnceAtCompileTime) {
   SavedRow saved;
   VarSource = 1;
   VarValue = 2;
-  ASSERT_TRUE(CompileText("x+integ(t,0,2,2)", SubstitutingCompile("y"), saved));
+  ASSERT_TRUE(CompileText("x+integ(t,0,2,2)", DifferentialCompile("y", ""), saved));
   EXPECT_FALSE(saved.HasSums);
   EXPECT_DOUBLE_EQ(EvaluateSubstituted(saved, 3, {}), 5);
   // A sum the row refers to is computed once, here: a slot that an earlier compile filled.
   ASSERT_TRUE(CompileText("sgm(k,1,3,k)", kCalcCompile, saved));
-  ASSERT_TRUE(CompileText("x+sgm(1)", SubstitutingCompile("y"), saved));
+  ASSERT_TRUE(CompileText("x+sgm(1)", DifferentialCompile("y", ""), saved));
   EXPECT_FALSE(saved.HasSums);
   EXPECT_DOUBLE_EQ(EvaluateSubstituted(saved, 3, {}), 9);
   // A typed call is not moved into a slot: four arguments where one is expected.
   ui.errorWindowTexts.clear();
-  EXPECT_FALSE(CompileText("x+sgm(k,1,3,k)", SubstitutingCompile("y"), saved));
+  EXPECT_FALSE(CompileText("x+sgm(k,1,3,k)", DifferentialCompile("y", ""), saved));
   EXPECT_EQ(Messages(), std::vector<int>{22});
 }
 
