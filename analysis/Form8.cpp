@@ -216,7 +216,6 @@ int16_t Form8::CompilePairFunction(int16_t k) {
 void Form8::PlotPoint(int16_t index, double x, double y) { Graph1->HandPoint(index, y, 1, x); }
 
 void Form8::RunOrder(int16_t order) {
-  using Differential::Method;
   Module1::RunGuard run;
   if (run.Refused()) return;
   if (ReadInputs() == -1) return;
