@@ -69,8 +69,9 @@ inline constexpr CompileOptions kTwoVariableCompile{.minVariables = 2, .maxVaria
 
 // Compiles a source text (leading blanks are removed here) through split, extraction,
 // head, tokens, postfix, integrals (and sums, when asked) and the free-variable check, as the
-// options say, and saves the row. False when a step failed: its message has been shown; outside the variable limits
-// the limit message is shown and ErrorFlag is 1. The caller sets its run flags before.
+// options say, and saves the row. False when a step failed: its message has been shown;
+// outside the variable limits the limit message is shown and ErrorFlag is 1. The caller sets
+// its run flags before.
 bool CompileText(std::string_view source, const CompileOptions& options, SavedRow& saved);
 
 // With the evaluator (engine/evaluator.cpp). PrimeRow links the repeated operands of the
