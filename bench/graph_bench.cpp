@@ -2,19 +2,13 @@
 // every point to the chart and the store, yield to the event loop, draw.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_app.h"
-#include "engine/module1.h"
-#include "main/Form1.h"
-#include "platform/forms.h"
+#include "bench/window_bench.h"
 #include "plots/Form2.h"
 
 namespace {
 
 void BM_GraphGo6000Points(benchmark::State& state) {
-  BenchApp();
-  Module1::ResetEngineState();
-  Module1::InitEngine();
-  Forms::get<Form1>().Text1->setText("sin(x)*exp(-x/10)");
+  WindowBench::StartWith("sin(x)*exp(-x/10)");
   Form2& graph = Forms::Show<Form2>();
   graph.Text1->setText("0");
   graph.Text2->setText("60");

@@ -79,6 +79,7 @@ inline int16_t DivisionCount = 0;
 inline int16_t GraphMode = 0;
 inline int16_t ListTarget = 0;
 inline int16_t MatrixMode = 0;
+inline int16_t DiffMode = 0;  // the differential window: 1 quotients, 2 simple step, 3 Runge-Kutta, 0 closed
 
 // The contour tool: colour shading on (1) or off (-1); the colour schemes, the selected one 1 and
 // the other four -1; the axis angles of the 3-D views in degrees.

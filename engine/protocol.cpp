@@ -51,6 +51,12 @@ bool Evaluate(int16_t m, double& value) {
   return Evaluate(m, value);
 }
 
+bool IsSubstituted(const CompileOptions& options, std::string_view name) {
+  for (std::string_view s : options.substitutedNames)
+    if (!s.empty() && s == name) return true;
+  return false;
+}
+
 bool StopAtLimit(const CompileOptions& options) {
   ShowErrorMessage(options.limitMessage);
   ErrorFlag = 1;
@@ -92,10 +98,15 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
   // text's own names, so the row is put back afterwards.
   const UserFuncHeadRow head = UserFuncHead[UserFuncNext];
   const UserFuncBodyRow body = UserFuncBody[UserFuncNext];
-  const int16_t resolved = ResolveIntegrals(n);
+  int16_t resolved = ResolveIntegrals(n);
   UserFuncHead[UserFuncNext] = head;
   UserFuncBody[UserFuncNext] = body;
   if (resolved < 0) return false;
+  if (options.sumsAtCompile) {
+    RaiseUserFuncNext raised;
+    resolved = ResolveSigmas(resolved);
+    if (resolved < 0) return false;
+  }
 
   PrimeRow(resolved);
   saved.Count = resolved;
@@ -112,8 +123,11 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
     if (ErrorFlag == 1) return false;
   }
   const UserFuncHeadRow& vars = UserFuncHead[UserFuncNext];
-  const bool tooMany = options.maxVariables >= 0 && vars.ParamCount > options.maxVariables;
-  if (tooMany || vars.ParamCount < options.minVariables) return StopAtLimit(options);
+  int count = vars.ParamCount;
+  for (int p = 1; p <= vars.ParamCount; ++p)
+    if (IsSubstituted(options, vars.Param[p])) --count;
+  const bool tooMany = options.maxVariables >= 0 && count > options.maxVariables;
+  if (tooMany || count < options.minVariables) return StopAtLimit(options);
   if (options.onlyXAndY)
     for (int p = 1; p <= vars.ParamCount; ++p)
       if (vars.Param[p] != "x" && vars.Param[p] != "y") return StopAtLimit({.limitMessage = Msg::kContourXAndY});
@@ -132,18 +146,27 @@ bool EvaluateAt(const SavedRow& saved, double x, double& value) {
   return EvaluateWithSums(saved, x, value);
 }
 
-bool EvaluateAtXY(const SavedRow& saved, double x, double y, double& value) {
+double EvaluateSubstituted(const SavedRow& saved, double x, std::initializer_list<Substitution> names) {
   RestoreRow(saved);
-  VarValue = x;
   for (int i = 1; i <= saved.Count; ++i) {
-    const bool isX = TokenValue[i] == "x";
-    if (!isX && !(TokenValue[i] == "y")) continue;
-    TokenValue[i].SetNumber(isX ? x : y, false);
-    TokenKind[i] = 3;
-    TokenPrec[i] = 4;
-    TokenLink[i] = 0;
+    for (const Substitution& s : names) {
+      if (s.name.empty() || !(TokenValue[i] == s.name)) continue;
+      TokenValue[i].SetNumber(s.value, false);
+      TokenKind[i] = 3;
+      TokenPrec[i] = 4;
+      TokenLink[i] = 0;
+      break;
+    }
   }
-  return Evaluate(saved.Count, value);
+  VarValue = x;
+  return EvaluatePostfix(saved.Count);
+}
+
+bool EvaluateAtXY(const SavedRow& saved, double x, double y, double& value) {
+  value = EvaluateSubstituted(saved, x, {{"x", x}, {"y", y}});
+  if (ErrorFlag != 1) return true;
+  VarSource = -1;
+  return false;
 }
 
 void SubstituteName(const SavedRow& compiled, std::string_view name, double value, SavedRow& substituted) {

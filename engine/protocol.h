@@ -3,6 +3,7 @@
 // Compile once into a saved row, then evaluate it at each point.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/messages.h"
@@ -39,6 +40,10 @@ struct CompileOptions {
   int16_t maxVariables = -1;        // more than this (-1: no limit), show limitMessage,
   int16_t limitMessage = 0;
   bool limitClearsVarSource = true; // and set VarSource -1
+  bool sumsAtCompile = false;       // the sums of the row resolved once, after the integrals
+  // Names that stand for values the tool puts into the row at each evaluation: they do not
+  // count as free variables (an empty name matches none).
+  std::array<std::string_view, 2> substitutedNames{};
 };
 
 // Calc: no head and no free-variable step; sums at evaluation.
@@ -52,13 +57,21 @@ constexpr CompileOptions OneVariableCompile(int16_t message) {
 // The contour map and the implicit plot: no sums, free names x and y only, message 31 beyond two.
 inline constexpr CompileOptions kXYCompile{.extractSums = false, .onlyXAndY = true, .maxVariables = 2,
                                            .limitMessage = Msg::kContourTwoVariables};
+// The differential window: sums not moved into slots, one pass over what the row refers to
+// at compile time; one free variable besides the names it substitutes, message 27 beyond it
+// with VarSource left as it is.
+constexpr CompileOptions DifferentialCompile(std::string_view first, std::string_view second) {
+  return {.extractSums = false, .maxVariables = 1, .limitMessage = Msg::kDiffOneVariable,
+          .limitClearsVarSource = false, .sumsAtCompile = true, .substitutedNames = {first, second}};
+}
 // Double integration: exactly two free variables, message 33 otherwise.
 inline constexpr CompileOptions kTwoVariableCompile{.minVariables = 2, .maxVariables = 2, .limitMessage = Msg::kDoubleTwoVariables};
 
 // Compiles a source text (leading blanks are removed here) through split, extraction,
-// head, tokens, postfix, integrals and the free-variable check, as the options say, and saves
-// the row. False when a step failed: its message has been shown; outside the variable limits
-// the limit message is shown and ErrorFlag is 1. The caller sets its run flags before.
+// head, tokens, postfix, integrals (and sums, when asked) and the free-variable check, as the
+// options say, and saves the row. False when a step failed: its message has been shown;
+// outside the variable limits the limit message is shown and ErrorFlag is 1. The caller sets
+// its run flags before.
 bool CompileText(std::string_view source, const CompileOptions& options, SavedRow& saved);
 
 // With the evaluator (engine/evaluator.cpp). PrimeRow links the repeated operands of the
@@ -75,6 +88,18 @@ bool EvaluateOnce(const SavedRow& saved, double& value);
 // Evaluates a saved row with its free variable at x: restore, sums, evaluate.
 // False when the run ends (a failed sum, or an evaluation error: VarSource := -1).
 bool EvaluateAt(const SavedRow& saved, double x, double& value);
+
+// A name of a row and the value it becomes at one evaluation.
+struct Substitution {
+  std::string_view name;
+  double value;
+};
+
+// Restores the saved row into the postfix row and makes every entry whose text is exactly one
+// of the names (the first that matches; an empty name matches none) the operand of its value's
+// number text without a leading blank (kind 3, precedence 4, link 0); then VarValue := x and
+// the row is evaluated. ErrorFlag is 1 when the evaluation failed (its message shown, value 0).
+double EvaluateSubstituted(const SavedRow& saved, double x, std::initializer_list<Substitution> names);
 
 // Evaluates a saved row of the contour map or implicit plot with "x" and "y" substituted.
 bool EvaluateAtXY(const SavedRow& saved, double x, double y, double& value);

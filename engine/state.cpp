@@ -53,6 +53,7 @@ void ResetEngineState() {
   ColorMode = 0;
   SchemeRed = SchemeGreen = SchemeSkyBlue = SchemeYellow = SchemeMultiColor = 0;
   AxisAngleX = AxisAngleY = 0;
+  DiffMode = 0;
   ConstTokText = {};
   ConstTokKind = {};
   ConstTokPrec = {};

@@ -10,6 +10,7 @@
 #include "analysis/Form14.h"
 #include "analysis/Form16.h"
 #include "analysis/Form20.h"
+#include "analysis/Form8.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -75,13 +76,14 @@ Form1::Form1() : FormBase("Form1") {
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
   for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
-                         Command11, Command12, Command13, Command14, Command16, Command20})
+                         Command9, Command11, Command12, Command13, Command14, Command16, Command20})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
   OnClick(Command3, &Form1::Command3_Click);
   OnClick(Command8, &Form1::Command8_Click);
   OnClick(Command11, &Form1::Command11_Click);
+  OnClick(Command9, &Form1::Command9_Click);
   OnClick(Command12, &Form1::Command12_Click);
   OnClick(Command4, &Form1::Command4_Click);
   OnClick(Command5, &Form1::Command5_Click);
@@ -161,6 +163,7 @@ void Form1::Command7_Click() {
 }
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
 void Form1::Command11_Click() { Forms::Show<Form10>(); }
+void Form1::Command9_Click() { Forms::Show<Form8>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 void Form1::Command20_Click() { Forms::Show<Form20>(); }
 void Form1::Command13_Click() { ShowLinearWindow(-1); }

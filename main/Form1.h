@@ -24,6 +24,7 @@ class Form1 : public Forms::FormBase {
   void Command6_Click();   // End
   void Command7_Click();   // Integ
   void Command8_Click();   // Help
+  void Command9_Click();   // Diff
   void Command11_Click();  // Contr
   void Command12_Click();  // Edit
   void Command13_Click();  // Simult

@@ -165,6 +165,16 @@ Chart::Slot* Chart::CurrentSlot() {
 
 void Chart::Clear() { sets_.clear(); }
 
+// A point's own x position; without one, the index, or with the pair setting 1 the x position
+// of the same point of data set 1 when that has one.
+double Chart::XPosition(int set, size_t i) const {
+  const Slot& own = sets_[set - 1][i];
+  if (own.hasX) return own.x;
+  const bool shared = IntProperty(kPairSetting) == 1 && set > 1;
+  if (shared && i < sets_[0].size() && sets_[0][i].hasX) return sets_[0][i].x;
+  return static_cast<double>(i + 1);
+}
+
 std::vector<ChartPoint> Chart::Points(int set) const {
   std::vector<ChartPoint> points;
   if (set < 1 || static_cast<size_t>(set) > sets_.size()) return points;
@@ -172,7 +182,7 @@ std::vector<ChartPoint> Chart::Points(int set) const {
   for (size_t i = 0; i < cells.size(); ++i) {
     if (!cells[i].hasY) continue;
     const int index = static_cast<int>(i) + 1;
-    points.push_back({index, cells[i].hasX ? cells[i].x : index, cells[i].y});
+    points.push_back({index, XPosition(set, i), cells[i].y});
   }
   return points;
 }

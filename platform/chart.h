@@ -11,7 +11,9 @@
 //   46 x position of the current point in the current set (the index until written)
 //   52[k] colour of data set k, a number of the 16-colour palette (9 light blue, 12 light red)
 //   7  draw request
-//   1, 17, 20, 22, 29, 34, 40, 41: set-up values, accepted and kept, no effect on the look.
+//   34 pair setting: at 1 a point of a later set whose x position was not written takes that of
+//      the same point of set 1 (two curves over one x)
+//   1, 17, 20, 22, 29, 40, 41: set-up values, accepted and kept, no effect on the look.
 // No write is ever refused: counts below 1 give an empty chart, a point outside the numbers
 // of points and sets is left out.
 #include <QPoint>
@@ -73,6 +75,7 @@ class Chart : public QWidget {
   };
   int IntProperty(int member) const;
   Slot* CurrentSlot();
+  double XPosition(int set, size_t i) const;
   void Clear();
   void Draw();
 

@@ -1,5 +1,7 @@
 #include "plots/function_plot.h"
 
+#include <cmath>
+
 #include "engine/module1.h"
 #include "engine/numtext.h"
 #include "engine/range_frame.h"

@@ -18,3 +18,15 @@ TEST_F(EngineTest, EvaluatingASavedRowAllocatesNothingPerPoint) {
     EXPECT_EQ(allocations.load() - before, 0) << text;
   }
 }
+
+TEST_F(EngineTest, EvaluatingWithSubstitutedNamesAllocatesNothingPerPoint) {
+  for (const char* text : {"-y-0.5*diff", "x*y+sin(y)*diff-y^2"}) {
+    VarSource = 1;
+    SavedRow saved;
+    ASSERT_TRUE(CompileText(text, DifferentialCompile("y", "diff"), saved)) << text;
+    for (int i = 1; i <= 10; ++i) EvaluateSubstituted(saved, i * 0.37, {{"y", i * 0.1}, {"diff", -i * 0.3}});
+    const long before = allocations.load();
+    for (int i = 1; i <= 1000; ++i) EvaluateSubstituted(saved, i * 0.013, {{"y", i / 7.0}, {"diff", -i / 3.0}});
+    EXPECT_EQ(allocations.load() - before, 0) << text;
+  }
+}

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,6 +123,28 @@ TEST_F(ChartTest, ValueGoesIntoTheSetCurrentWhenHandedOver) {
   Point(2, 50, 60, 1);
   EXPECT_EQ(chart.Points(2).back(), (ChartPoint{2, 2, 60}));  // x position not written there
   EXPECT_EQ(chart.Points(1).size(), 1u);
+}
+
+TEST_F(ChartTest, PairSettingGivesALaterSetTheXPositionsOfSetOne) {
+  // Two curves over one x: each point's x goes to set 1, the second value to set 2.
+  for (const auto& [setting, secondX] : {std::pair{0, 1.0}, std::pair{1, 0.5}}) {
+    Setup(2, 2);
+    chart.SetProperty(34, setting);
+    Point(1, 0.5, 10, 1);
+    chart.SetProperty(43, 2);
+    Point(1, 0.5, 20, 1);
+    EXPECT_EQ(chart.Points(1), (std::vector<ChartPoint>{{1, 0.5, 10}})) << setting;
+    EXPECT_EQ(chart.Points(2), (std::vector<ChartPoint>{{1, secondX, 20}})) << setting;
+  }
+  // A point of set 2 whose x was written keeps its own; one that set 1 has no x for, its index.
+  Setup(3, 2);
+  chart.SetProperty(34, 1);
+  chart.SetProperty(43, 2);
+  Point(1, 7, 1, 2);
+  chart.SetProperty(42, 3);
+  chart.SetProperty(43, 2);
+  chart.SetProperty(16, 5);
+  EXPECT_EQ(chart.Points(2), (std::vector<ChartPoint>{{1, 7, 1}, {3, 3, 5}}));
 }
 
 TEST_F(ChartTest, SetColoursDefaultToNineAndTwelve) {

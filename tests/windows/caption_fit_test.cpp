@@ -14,6 +14,7 @@
 #include "analysis/Form14.h"
 #include "analysis/Form16.h"
 #include "analysis/Form20.h"
+#include "analysis/Form8.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form13.h"
@@ -47,6 +48,7 @@ const std::vector<Window>& AllWindows() {
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
       Entry<Form5>("Form5"), Entry<Form15>("Form15"), Entry<Form14>("Form14"), Entry<Form16>("Form16"),
       Entry<Form20>("Form20"), Entry<Form10>("Form10"), Entry<Form11>("Form11"), Entry<Form19>("Form19"),
+      Entry<Form8>("Form8"),
   };
   return windows;
 }
