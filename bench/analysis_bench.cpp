@@ -3,7 +3,8 @@
 // where none is needed), so that the ratio shows what the window's road costs.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "bench/window_bench.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -15,25 +16,12 @@
 #include "engine/module1.h"
 #include "engine/numtext.h"
 #include "main/Form1.h"
-#include "main/app_ui.h"
 #include "platform/forms.h"
 
 namespace {
 
-// Never destroyed: at the program's exit Qt's own statics may already be gone.
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "analysis_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static auto* app = new QApplication(argc, argv);
-  static AppUi ui;
-  Module1::InstallUi(&ui);
-  return *app;
-}
-
 void StartProgram() {
-  App();
+  WindowBench::App();
   Module1::ResetEngineState();
   Module1::InitEngine();
   Module1::Language = 1;

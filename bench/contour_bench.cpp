@@ -11,7 +11,7 @@
 #include <cmath>
 #include <memory>
 
-#include "bench/bench_app.h"
+#include "bench/window_bench.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "platform/forms.h"
@@ -78,7 +78,7 @@ BENCHMARK(BM_LevelWalkPlain)->Unit(benchmark::kMillisecond);
 // ---- Shading 10000 cells on the Contour Map window ----
 
 void BM_ShadeCells(benchmark::State& state) {
-  BenchApp();
+  WindowBench::App();
   Module1::ResetEngineState();
   Plots::SelectScheme(Module1::SchemeMultiColor);
   auto grid = BowlGrid();
@@ -92,7 +92,7 @@ BENCHMARK(BM_ShadeCells)->Unit(benchmark::kMillisecond);
 
 // The same quadrilaterals filled by one painter on an image of the map's size.
 void BM_ShadeCellsPlain(benchmark::State& state) {
-  BenchApp();
+  WindowBench::App();
   auto grid = BowlGrid();
   QImage image(286, 274, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
@@ -130,7 +130,7 @@ class PaintCounter : public QObject {
 
 // The Contour window after Calc of x^2+y^2 on 100 x 100 cells, with its level boxes filled.
 Form10& ContourWindow(const char* lo, const char* hi, bool shaded) {
-  BenchApp();
+  WindowBench::App();
   Module1::ResetEngineState();
   Module1::InitEngine();
   Forms::get<Form1>().Text1->setText("x^2+y^2");
@@ -157,7 +157,7 @@ BENCHMARK(BM_PlotHundredLevels)->Arg(0)->Arg(1)->ArgName("shaded")->Unit(benchma
 // Lines drawn on the map for 300 ms with a yield after each, as a long Plot draws: the map
 // repaints at most every 16 ms, however often the events are handled.
 void BM_RepaintsWhileDrawing(benchmark::State& state) {
-  BenchApp();
+  WindowBench::App();
   Form11& map = Forms::Show<Form11>();
   PaintCounter counter;
   map.Display->installEventFilter(&counter);

@@ -3,7 +3,7 @@
 // divisions of x*y. The counters give the medians in milliseconds and their ratio.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_app.h"
+#include "bench/window_bench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -73,15 +73,8 @@ double PlainDoubleSimpson(int n1, int n2) {
   return h1 * h2 * s / 9;
 }
 
-void Start(const char* expression) {
-  BenchApp();
-  Module1::ResetEngineState();
-  Module1::InitEngine();
-  Forms::get<Form1>().Text1->setText(expression);
-}
-
 void BM_SimpsonAtTheCap(benchmark::State& state) {
-  Start("x^2*sin(x)");
+  WindowBench::StartWith("x^2*sin(x)");
   Form5& window = Forms::Show<Form5>();
   window.Text1->setText("0");
   window.Text2->setText("3");
@@ -92,7 +85,7 @@ void BM_SimpsonAtTheCap(benchmark::State& state) {
 BENCHMARK(BM_SimpsonAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_DoubleSimpson1000By1000(benchmark::State& state) {
-  Start("x*y");
+  WindowBench::StartWith("x*y");
   Forms::Show<Form5>().Command3->click();
   Form15& window = Forms::get<Form15>();
   for (auto [box, text] : {std::pair{window.Text1, "0"}, {window.Text2, "1"}, {window.Text3, "1000"},

@@ -11,15 +11,16 @@
 
 namespace WindowBench {
 
+// Never destroyed: at the program's exit Qt's own statics may already be gone.
 inline QApplication& App() {
   static int argc = 1;
   static char name[] = "window_bench";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
+  static auto* app = new QApplication(argc, argv);
   static AppUi ui;
   Module1::InstallUi(&ui);
-  return app;
+  return *app;
 }
 
 // A fresh engine and the text in the main window's Function box.
