@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/Form5.h"
+#include "data/Form21.h"
+#include "data/Form23.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -71,7 +73,7 @@ Form1::Form1() : FormBase("Form1") {
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
   for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command12,
-                         Command14})
+                         Command14, Command15, Command18})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
@@ -83,6 +85,8 @@ Form1::Form1() : FormBase("Form1") {
   OnClick(Command6, &Form1::Command6_Click);
   OnClick(Command7, &Form1::Command7_Click);
   OnClick(Command14, &Form1::Command14_Click);
+  OnClick(Command15, &Form1::Command15_Click);
+  OnClick(Command18, &Form1::Command18_Click);
 }
 
 std::array<QPushButton**, 20> Form1::Buttons() {
@@ -152,6 +156,8 @@ void Form1::Command7_Click() {
   Forms::Show<Form5>();
 }
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
+void Form1::Command15_Click() { Forms::Show<Form21>(); }
+void Form1::Command18_Click() { Forms::Show<Form23>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 
 // Rec: registers the Function box as a user function.

@@ -26,6 +26,8 @@ class Form1 : public Forms::FormBase {
   void Command8_Click();   // Help
   void Command12_Click();  // Edit
   void Command14_Click();  // Delay
+  void Command15_Click();  // Wave
+  void Command18_Click();  // Load
 
   QGroupBox* Frame1;
   QLineEdit* Text1;

@@ -11,6 +11,9 @@
 
 #include "analysis/Form15.h"
 #include "analysis/Form5.h"
+#include "data/Form21.h"
+#include "data/Form23.h"
+#include "data/Form24.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form13.h"
@@ -40,6 +43,7 @@ const std::vector<Window>& AllWindows() {
       Entry<Form1>("Form1"),   Entry<Form2>("Form2"),   Entry<Form3>("Form3"),   Entry<Form4>("Form4"),
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
       Entry<Form5>("Form5"),   Entry<Form15>("Form15"),
+      Entry<Form21>("Form21"), Entry<Form23>("Form23"), Entry<Form24>("Form24"),
   };
   return windows;
 }
