@@ -10,8 +10,9 @@ inline QApplication& BenchApp() {
   static char name[] = "bench";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
+  // Never destroyed: torn down among the static objects at exit, it crashed the program.
+  static QApplication* app = new QApplication(argc, argv);
   static AppUi ui;
   Module1::InstallUi(&ui);
-  return app;
+  return *app;
 }

@@ -13,7 +13,7 @@ bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
 ByteSource ViewSource(std::string_view bytes) {
   return [bytes](char* buffer, size_t capacity) mutable -> std::ptrdiff_t {
     const size_t n = std::min(capacity, bytes.size());
-    std::memcpy(buffer, bytes.data(), n);
+    bytes.copy(buffer, n);
     bytes.remove_prefix(n);
     return static_cast<std::ptrdiff_t>(n);
   };

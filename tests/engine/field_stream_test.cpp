@@ -89,3 +89,11 @@ TEST(FieldStreamTest, AFailedReadEndsTheFieldsAndIsReported) {
   EXPECT_TRUE(stream.AtEnd());
   EXPECT_TRUE(stream.Failed());
 }
+
+// Fuzz finding: a view without any bytes (a null data pointer) was copied with memcpy.
+TEST(FieldStreamTest, AViewWithoutBytesHasNoFields) {
+  FieldStream stream(Module1::ViewSource(std::string_view{}));
+  EXPECT_TRUE(stream.AtEnd());
+  EXPECT_EQ(stream.Next(), "");
+  EXPECT_FALSE(stream.Failed());
+}
