@@ -199,10 +199,11 @@ void Form23::ReadPelmirFile() {
 
 void Form23::ReadTdrFile() {
   std::optional<Module1::ByteSource> source = FileByteSource(FilePath);
-  if (!source || !Tdr::ReadTdr(std::move(*source))) {
+  if (!source) {
     Module1::RecordStore.RecSource = -1;
     return;
   }
+  if (!Tdr::ReadTdr(std::move(*source))) return;
   Text2->setText(NumBox(Module1::RecordStore.RecCount));
   Text3->setText(NumBox(Module1::RecordStore.RecXMin, Module1::kSingleDigits));
   Text4->setText(NumBox(Module1::RecordStore.RecXMax, Module1::kSingleDigits));

@@ -30,13 +30,12 @@ class Form23 : public Forms::FormBase {
   void Command2_Click();  // Close
   void Command3_Click();  // Graph
 
-  // The folder Dir1 shows (its entries: the folders down to it, then its subfolders) and the
-  // folder and pattern of File1. False when the folder cannot be entered.
+  // The folder Dir1 shows (its entries: the folders down to it, then its subfolders); false
+  // when the folder cannot be entered.
   bool SetDirPath(const QString& path);
   QString DirPath() const { return dirPath_; }
+  // The folder whose files File1 lists.
   void SetFilePath(const QString& path);
-  QString FileListPath() const { return fileListPath_; }
-  QString FilePattern() const { return filePattern_; }
 
   QCheckBox* Check1;
   QPushButton* Command3;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/module1.h"
 #include "engine/recordstore.h"
@@ -48,10 +49,11 @@ void Form24::Command1_Click() {
   const int n = std::clamp<int>(RecordStore.RecCount, 0, 5000);
   Graph1->StandardSetUp();
   Graph1->SetProperty(Chart::kPointCount, n);
-  const float step = n > 0 ? (RecordStore.RecXMax - RecordStore.RecXMin) / RecordStore.RecCount : 0.0f;
+  double step = n > 0 ? (RecordStore.RecXMax - RecordStore.RecXMin) / RecordStore.RecCount : 0.0f;
+  // A range too wide for a single-precision difference is stepped in double precision.
+  if (!std::isfinite(step)) step = (double{RecordStore.RecXMax} - RecordStore.RecXMin) / RecordStore.RecCount;
   Module1::VarSource = 1;
-  for (int i = 1; i <= n; ++i)
-    Graph1->HandPoint(i, RecordStore.RecData[i].x, 1, double{RecordStore.RecXMin} + (i - 1) * double{step});
+  for (int i = 1; i <= n; ++i) Graph1->HandPoint(i, RecordStore.RecData[i].x, 1, RecordStore.RecXMin + (i - 1) * step);
   Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);
 }
 

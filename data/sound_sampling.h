@@ -20,7 +20,7 @@ int16_t SampleCount(double t0, double t1);
 using Function = std::function<bool(double t, double& value)>;
 using AfterSample = std::function<bool()>;
 
-// Samples f at t0, t0 + step, ..., t0 + (n - 2) step and last at t1 into samples 1 to n (index
+// Samples f at t0, t0 + step, ..., t0 + (n - 2) step and last at t1 into samples 1 to n >= 0 (index
 // 0 holds the value at t1 when n is 0, and the first sample is replaced by it when n is 1).
 // False when the run ended early. A value beyond single precision is a run-time failure.
 bool SampleRange(double t0, double t1, int16_t n, const Function& f, const AfterSample& afterInner,

@@ -236,3 +236,17 @@ TEST_F(Form23Test, ALargeFileWithoutLineEndsIsRefusedAtItsMarker) {
   EXPECT_EQ(Module1::RecordStore.RecSource, -1);
   EXPECT_EQ(Module1::ErrorText, Module1::MessageText(Module1::Msg::kFileFormat));
 }
+
+TEST_F(Form23Test, ARangeTooWideForSinglePrecisionStillStepsThroughIt) {
+  Write(Dir() + "/wide.tdr", TdrOf({"TANDRO", "2", "-3E38", "3E38", "1", "2"}));
+  Open();
+  Load("wide.tdr");
+  ASSERT_EQ(Module1::RecordStore.RecSource, 2);
+  Click(form_, "Command3");
+  Form24& display = Forms::get<Form24>();
+  Click(&display, "Command1");
+  const std::vector<Platform::ChartPoint> points = display.Graph1->Points();
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0].x, double{-3e38f});
+  EXPECT_EQ(points[1].x, double{-3e38f} + (double{3e38f} - double{-3e38f}) / 2);
+}
