@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "data/Form21.h"
+#include "data/Form23.h"
+#include "main/Form1.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "main/main_window.h"
@@ -175,4 +177,14 @@ TEST_F(Form21Test, AFailedWriteSaysSoAndKeepsTheName) {
 TEST_F(Form21Test, TestBeforeAnyRunHasNothingToPlay) {
   Click(form_, "Command3");
   EXPECT_EQ(player_.played, std::vector<QString>{QString()});
+}
+
+class MainWindowDataButtons : public TestSupport::WindowTest {};
+
+TEST_F(MainWindowDataButtons, WaveAndLoadOpenTheirWindows) {
+  QWidget& main = Forms::Show<Form1>();
+  Click(&main, "Command15");
+  EXPECT_TRUE(Forms::get<Form21>().isVisible());
+  Click(&main, "Command18");
+  EXPECT_TRUE(Forms::get<Form23>().isVisible());
 }
