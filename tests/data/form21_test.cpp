@@ -83,8 +83,12 @@ TEST_F(Form21Test, TheRangeGivesTheCountAndTheLastSampleLiesAtTheEnd) {
     Go("x", c.start, c.end);
     EXPECT_EQ(Module1::DivisionCount, c.count) << c.end;
     EXPECT_EQ(Contents(Path("tdrsound.wav")).size(), c.count + 45) << c.end;
-    if (c.count > 0) EXPECT_EQ(form_->Samples[c.count], static_cast<float>(form_->T1)) << c.end;
-    if (c.count > 1) EXPECT_EQ(form_->Samples[1], static_cast<float>(form_->T0)) << c.end;
+    if (c.count > 0) {
+      EXPECT_EQ(form_->Samples[c.count], static_cast<float>(form_->T1)) << c.end;
+    }
+    if (c.count > 1) {
+      EXPECT_EQ(form_->Samples[1], static_cast<float>(form_->T0)) << c.end;
+    }
   }
 }
 
