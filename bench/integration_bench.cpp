@@ -3,10 +3,9 @@
 // divisions of x*y. The counters give the medians in milliseconds and their ratio.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_compare.h"
 #include "bench/window_bench.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -18,30 +17,6 @@
 #include "platform/forms.h"
 
 namespace {
-
-double Milliseconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// Runs the window's Go in the benchmark loop and the plain rule as many times, and reports both
-// medians and the ratio.
-void Compare(benchmark::State& state, const std::function<void()>& go, const std::function<double()>& plain) {
-  std::vector<double> window, reference;
-  double sink = 0;
-  for (auto _ : state) window.push_back(Milliseconds(go));
-  for (size_t i = 0; i < window.size(); ++i) reference.push_back(Milliseconds([&] { sink += plain(); }));
-  benchmark::DoNotOptimize(sink);
-  state.counters["window_ms"] = Median(window);
-  state.counters["plain_ms"] = Median(reference);
-  state.counters["ratio"] = Median(window) / Median(reference);
-}
 
 // The plain rule on a plain function, panel by panel as the window's loop runs it.
 double PlainSimpson(double a, double b, int n) {

@@ -11,6 +11,8 @@
 #include "analysis/Form16.h"
 #include "analysis/Form20.h"
 #include "analysis/Form8.h"
+#include "data/Form21.h"
+#include "data/Form23.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -76,7 +78,8 @@ Form1::Form1() : FormBase("Form1") {
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
   for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
-                         Command9, Command11, Command12, Command13, Command14, Command16, Command20})
+                         Command9, Command11, Command12, Command13, Command14, Command15, Command16,
+                         Command18, Command20})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
@@ -93,6 +96,8 @@ Form1::Form1() : FormBase("Form1") {
   OnClick(Command14, &Form1::Command14_Click);
   OnClick(Command16, &Form1::Command16_Click);
   OnClick(Command20, &Form1::Command20_Click);
+  OnClick(Command15, &Form1::Command15_Click);
+  OnClick(Command18, &Form1::Command18_Click);
 }
 
 std::array<QPushButton**, 20> Form1::Buttons() {
@@ -164,6 +169,8 @@ void Form1::Command7_Click() {
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
 void Form1::Command11_Click() { Forms::Show<Form10>(); }
 void Form1::Command9_Click() { Forms::Show<Form8>(); }
+void Form1::Command15_Click() { Forms::Show<Form21>(); }
+void Form1::Command18_Click() { Forms::Show<Form23>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 void Form1::Command20_Click() { Forms::Show<Form20>(); }
 void Form1::Command13_Click() { ShowLinearWindow(-1); }

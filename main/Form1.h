@@ -31,6 +31,8 @@ class Form1 : public Forms::FormBase {
   void Command14_Click();  // Delay
   void Command16_Click();  // Matrix
   void Command20_Click();  // Prime
+  void Command15_Click();  // Wave
+  void Command18_Click();  // Load
 
   QGroupBox* Frame1;
   QLineEdit* Text1;

@@ -15,6 +15,9 @@
 #include "analysis/Form16.h"
 #include "analysis/Form20.h"
 #include "analysis/Form8.h"
+#include "data/Form21.h"
+#include "data/Form23.h"
+#include "data/Form24.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form13.h"
@@ -48,7 +51,7 @@ const std::vector<Window>& AllWindows() {
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
       Entry<Form5>("Form5"), Entry<Form15>("Form15"), Entry<Form14>("Form14"), Entry<Form16>("Form16"),
       Entry<Form20>("Form20"), Entry<Form10>("Form10"), Entry<Form11>("Form11"), Entry<Form19>("Form19"),
-      Entry<Form8>("Form8"),
+      Entry<Form8>("Form8"), Entry<Form21>("Form21"), Entry<Form23>("Form23"), Entry<Form24>("Form24"),
   };
   return windows;
 }

@@ -1,0 +1,99 @@
+// The streaming field reader: the splitting rules of every text file, whatever pieces the file
+// arrives in, with each field bounded.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/field_stream.h"
+
+using Module1::ByteSource;
+using Module1::FieldStream;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The text handed out `piece` bytes at a time.
+ByteSource Pieces(const std::string& text, size_t piece) {
+  return [text, piece, pos = size_t{0}](char* buffer, size_t capacity) mutable -> std::ptrdiff_t {
+    const size_t n = std::min({piece, capacity, text.size() - pos});
+    text.copy(buffer, n, pos);
+    pos += n;
+    return static_cast<std::ptrdiff_t>(n);
+  };
+}
+
+Strings Fields(ByteSource source) {
+  FieldStream stream(std::move(source));
+  Strings fields;
+  while (!stream.AtEnd()) fields.push_back(stream.Next());
+  return fields;
+}
+
+}  // namespace
+
+TEST(FieldStreamTest, SplitsFieldsAlikeInWholeAndInPieces) {
+  const struct {
+    std::string text;
+    Strings fields;
+  } cases[] = {
+      {"", {}},
+      {"TANDRO\r\n", {"TANDRO"}},
+      {"TANDRO", {"TANDRO"}},
+      {"a\r\nb\r\n", {"a", "b"}},                 // a final line end adds no empty field
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},                     // a lone CR ends a line
+      {"a\r\r\nb", {"a", "", "b"}},               // CR, then CR LF: an empty line between
+      {"a,b\r\nc", {"a", "b", "c"}},
+      {"a,\r\nb", {"a", "", "b"}},
+      {"\r\n\r\nx\r\n", {"", "", "x"}},
+      {"   5 \r\n", {"5 "}},
+      {"\t x", {"x"}},
+      {"\"a,b\" ,c\r\n", {"a,b", "c"}},
+      {"\"a\"junk,b", {"a", "b"}},
+      {"\"open\r\nnext", {"open", "next"}},       // an unclosed quote ends at the line end
+      {"\xEF\xBB\xBFTANDRO\r\n", {"TANDRO"}},     // byte-order mark skipped at the start only
+      {"x\r\n\xEF\xBB\xBFy", {"x", "\xEF\xBB\xBFy"}},
+      {std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},  // NUL bytes are text
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Fields(Module1::ViewSource(c.text)), c.fields) << c.text;
+    for (size_t piece : {1, 2, 3, 7}) EXPECT_EQ(Fields(Pieces(c.text, piece)), c.fields) << c.text << " by " << piece;
+  }
+}
+
+TEST(FieldStreamTest, KeepsTheStartOfALongFieldAndSkipsTheRest) {
+  const std::string text = std::string(3 * FieldStream::kFieldLimit, '7') + ",8\r\n\"" +
+                           std::string(FieldStream::kFieldLimit + 10, 'q') + "\",9";
+  FieldStream stream(Module1::ViewSource(text));
+  EXPECT_EQ(stream.Next(), std::string(FieldStream::kFieldLimit, '7'));
+  EXPECT_EQ(stream.Next(), "8");
+  EXPECT_EQ(stream.Next(), std::string(FieldStream::kFieldLimit, 'q'));
+  EXPECT_EQ(stream.Next(), "9");
+  EXPECT_TRUE(stream.AtEnd());
+  EXPECT_EQ(stream.Next(), "");
+  EXPECT_FALSE(stream.Failed());
+}
+
+TEST(FieldStreamTest, AFailedReadEndsTheFieldsAndIsReported) {
+  int calls = 0;
+  FieldStream stream([&calls](char* buffer, size_t) -> std::ptrdiff_t {
+    if (++calls > 1) return -1;
+    buffer[0] = 'a', buffer[1] = '\n', buffer[2] = 'b', buffer[3] = 'c';
+    return 4;
+  });
+  EXPECT_EQ(stream.Next(), "a");
+  EXPECT_FALSE(stream.Failed());
+  EXPECT_EQ(stream.Next(), "bc");  // what was read before the failure
+  EXPECT_TRUE(stream.AtEnd());
+  EXPECT_TRUE(stream.Failed());
+}
+
+// Fuzz finding: a view without any bytes (a null data pointer) was copied with memcpy.
+TEST(FieldStreamTest, AViewWithoutBytesHasNoFields) {
+  FieldStream stream(Module1::ViewSource(std::string_view{}));
+  EXPECT_TRUE(stream.AtEnd());
+  EXPECT_EQ(stream.Next(), "");
+  EXPECT_FALSE(stream.Failed());
+}
