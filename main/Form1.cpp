@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "analysis/Form9.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -69,12 +70,13 @@ Form1::Form1() : FormBase("Form1") {
   SetEnglishCaptions();
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
-  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command8, Command12, Command14})
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command8, Command10, Command12, Command14})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
   OnClick(Command3, &Form1::Command3_Click);
   OnClick(Command8, &Form1::Command8_Click);
+  OnClick(Command10, &Form1::Command10_Click);
   OnClick(Command12, &Form1::Command12_Click);
   OnClick(Command4, &Form1::Command4_Click);
   OnClick(Command5, &Form1::Command5_Click);
@@ -138,6 +140,7 @@ void Form1::Command2_Click() {
 
 void Form1::Command3_Click() { Forms::Show<Form4>(); }
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
+void Form1::Command10_Click() { Forms::Show<Form9>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 
 // Rec: registers the Function box as a user function.

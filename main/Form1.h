@@ -23,6 +23,7 @@ class Form1 : public Forms::FormBase {
   void Command5_Click();   // Clear
   void Command6_Click();   // End
   void Command8_Click();   // Help
+  void Command10_Click();  // Inter
   void Command12_Click();  // Edit
   void Command14_Click();  // Delay
 
