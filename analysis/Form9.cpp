@@ -4,11 +4,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/numtext.h"
 #include "engine/range_frame.h"
 #include "engine/tool_run.h"
+#include "engine/ui.h"
 #include "main/main_window.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
@@ -123,6 +125,7 @@ Form9::Form9() : FormBase("Form9") {
   OnClick(Command1, &Form9::Command1_Click);
   OnClick(Command2, &Form9::Command2_Click);
   OnClick(Command3, &Form9::Command3_Click);
+  OnClick(Command4, &Form9::Command4_Click);
   OnClick(Command8, &Form9::Command8_Click);
   OnClick(Command9, &Form9::Command9_Click);
   // The boxes' handlers run whenever a box changes, also when the program sets it.
@@ -307,4 +310,47 @@ void Form9::Command3_Click() {
         .yield = &ToolRun::Yield};
     if (Roots::ScanForRoots(a, b, n, JudgeValue, steps, Found) == Roots::ScanEnd::List) ListRoots(true);
   });
+}
+
+bool Form9::CollectFunctionBox() {
+  using namespace Module1;
+  ExprText = LTrim(MainWindow::FunctionText());
+  SplitAtEquals();
+  return Poly::CollectFuncBody(Polynomial) > 0;
+}
+
+// Seek: every root of the polynomial in the Function box, and its factors in Text5. The
+// polynomial buttons do nothing while a run (a Seek among them) is yielding.
+void Form9::Command4_Click() {
+  Module1::RunGuard run;
+  if (run.Refused()) return;
+  Module1::UnknownVarMode = -1;
+  SeekAllRoots();
+  Module1::UnknownVarMode = -1;
+}
+
+void Form9::SeekAllRoots() {
+  using namespace Module1;
+  if (!CollectFunctionBox()) return;
+  if (!IsNumberText(BoxText(Text7))) return;
+  IntegerTolerance = LeadingNumber(BoxText(Text7));
+  const Seek::SeekSettings settings{.judge = JudgeValue, .snap = IntegerOption > 0, .tolerance = IntegerTolerance};
+  auto randomStart = [](double& p, double& q) {
+    p = Random(0);
+    q = Random(-1);
+  };
+  Seek::SeekResult result;
+  // Stopped (Close), not settled within its passes, or a value that cannot be divided by.
+  if (!Seek::SeekRoots(Polynomial.PolyCoef, Polynomial.PolyDegree, settings, randomStart, &ToolRun::Yield, result)) {
+    Ui().MessageBoxOk("no convergence", "TANDRO");
+    return;
+  }
+  SeekRootCount = result.SeekRootCount;
+  List1->clear();
+  for (int k = 1; k <= SeekRootCount; ++k) {
+    Found.RootValue[k] = result.RootValue[k];
+    RootKind[k] = result.RootKind[k];
+    List1->addItem(FromEngine(Seek::RootLine(result, k)));
+  }
+  Text5->setText(FromEngine(Seek::FactorsToText(result, Polynomial.PolyVarName)));
 }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <cstdint>
 
+#include "analysis/bairstow.h"
+#include "analysis/polynomial.h"
 #include "analysis/root_scan.h"
 #include "engine/protocol.h"
 #include "platform/captions.h"
@@ -25,6 +27,7 @@ class Form9 : public Forms::FormBase {
   void Command1_Click();  // Go
   void Command2_Click();  // Close
   void Command3_Click();  // Inter
+  void Command4_Click();  // Seek
   void Command8_Click();  // Copy
   void Command9_Click();  // Print
   void Check1_Click();    // Graph
@@ -46,9 +49,13 @@ class Form9 : public Forms::FormBase {
   int16_t GraphOption = -1, IntegerOption = -1, CoeffOption = -1;
   double JudgeValue = 1e-07;
   double IntegerTolerance = 1e-05;
-  // Roots of the last Go, Inter or Seek; RootCount counts Go's and Inter's.
+  // Roots of the last Go, Inter or Seek; RootCount counts Go's and Inter's, SeekRootCount Seek's,
+  // whose kinds RootKind keeps.
   Roots::RootTable Found;
   Roots::RootArray InterY{};
+  std::array<int16_t, Roots::kMaxRoots + 1> RootKind{};
+  int16_t SeekRootCount = 0;
+  Poly::Workspace Polynomial;
   int16_t FactorStep = 0;
 
  private:
@@ -58,6 +65,9 @@ class Form9 : public Forms::FormBase {
   // Message 29 when the judge value exceeds the step; false then.
   bool JudgeFitsStep(double a, double b, int16_t n);
   void ListRoots(bool inter);
+  // The Function box, its head dropped, collected as a polynomial; false after a failure.
+  bool CollectFunctionBox();
+  void SeekAllRoots();
 
   Module1::SavedRow RowF, RowG, RowDifference;
 };

@@ -14,6 +14,7 @@
 #include "engine/numtext.h"
 #include "main/Form1.h"
 #include "platform/forms.h"
+#include "tests/analysis/form9_test_support.h"
 #include "tests/window_test_support.h"
 
 namespace {
@@ -23,13 +24,7 @@ using TestSupport::Type;
 
 class Form9ScanTest : public TestSupport::WindowTest {
  protected:
-  // The main window's Inter button with the expression in the Function box.
-  Form9& Open(const QString& expression) {
-    Form1& main = Forms::Show<Form1>();
-    Type(&main, "Text1", expression);
-    Click(&main, "Command10");
-    return Forms::get<Form9>();
-  }
+  static Form9& Open(const QString& expression) { return RootsTest::OpenRootsWindow(expression); }
   Form9& OpenWithRange(const QString& expression, const QString& min, const QString& max, const QString& num) {
     Form9& w = Open(expression);
     Type(&w, "Text1", min);
@@ -37,11 +32,7 @@ class Form9ScanTest : public TestSupport::WindowTest {
     Type(&w, "Text3", num);
     return w;
   }
-  static std::vector<std::string> Lines(Form9& w) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < w.List1->count(); ++i) lines.push_back(w.List1->item(i)->text().toStdString());
-    return lines;
-  }
+  static std::vector<std::string> Lines(Form9& w) { return RootsTest::ListLines(w); }
   static std::string Message() { return TestSupport::ErrorWindowText().toStdString(); }
   void Restart() {
     TearDown();
