@@ -126,6 +126,9 @@ Form9::Form9() : FormBase("Form9") {
   OnClick(Command2, &Form9::Command2_Click);
   OnClick(Command3, &Form9::Command3_Click);
   OnClick(Command4, &Form9::Command4_Click);
+  OnClick(Command5, &Form9::Command5_Click);
+  OnClick(Command6, &Form9::Command6_Click);
+  OnClick(Command7, &Form9::Command7_Click);
   OnClick(Command8, &Form9::Command8_Click);
   OnClick(Command9, &Form9::Command9_Click);
   // The boxes' handlers run whenever a box changes, also when the program sets it.
@@ -173,13 +176,13 @@ void Form9::form_Load() {
   Text4->setText(FromEngine(PlainNumText(JudgeValue)));
   IntegerTolerance = 1e-05;
   Text7->setText(FromEngine(PlainNumText(IntegerTolerance)));
-  FactorStep = 0;
+  Factoring.FactorStep = 0;
   Graph1->StandardSetUp();
 }
 
 void Form9::Command2_Click() {
   using namespace Module1;
-  FactorStep = 0;
+  Factoring.FactorStep = 0;
   VarSource = -1;
   UnknownVarMode = -1;
   StopFlag = 1;
@@ -319,15 +322,24 @@ bool Form9::CollectFunctionBox() {
   return Poly::CollectFuncBody(Polynomial) > 0;
 }
 
-// Seek: every root of the polynomial in the Function box, and its factors in Text5. The
-// polynomial buttons do nothing while a run (a Seek among them) is yielding.
-void Form9::Command4_Click() {
+// The polynomial buttons: each does nothing while a run (a Seek among them) is yielding, and
+// hands free names back to the ask-the-user rule before and after its work.
+void Form9::RunPolynomialTool(void (Form9::*tool)()) {
   Module1::RunGuard run;
   if (run.Refused()) return;
   Module1::UnknownVarMode = -1;
-  SeekAllRoots();
+  (this->*tool)();
   Module1::UnknownVarMode = -1;
 }
+
+// Seek: every root of the polynomial in the Function box, and its factors in Text5.
+void Form9::Command4_Click() { RunPolynomialTool(&Form9::SeekAllRoots); }
+// Arrange: the polynomial in descending powers, every power written.
+void Form9::Command5_Click() { RunPolynomialTool(&Form9::ArrangeFunctionBox); }
+// Factor: a linear factor split off for the value in Text6, or for every real root of the last Seek.
+void Form9::Command6_Click() { RunPolynomialTool(&Form9::FactorWorkspace); }
+// Expand: a product of parenthesised factors multiplied out.
+void Form9::Command7_Click() { RunPolynomialTool(&Form9::ExpandFunctionBox); }
 
 void Form9::SeekAllRoots() {
   using namespace Module1;
@@ -353,4 +365,46 @@ void Form9::SeekAllRoots() {
     List1->addItem(FromEngine(Seek::RootLine(result, k)));
   }
   Text5->setText(FromEngine(Seek::FactorsToText(result, Polynomial.PolyVarName)));
+}
+
+void Form9::ArrangeFunctionBox() {
+  using namespace Module1;
+  if (!CollectFunctionBox()) return;
+  const Poly::Workspace& ws = Polynomial;
+  Text5->setText(FromEngine(Poly::WritePolynomial(ws.PolyCoef, ws.PolyDegree, ws.PolyVarName, Poly::Writer::Arrange)));
+  // A typed value is only checked as a root; the polynomial to factor stays as collected.
+  const std::string value = BoxText(Text6);
+  if (IsNumberText(value)) Factor::DividesExactly(ws.PolyCoef, ws.PolyDegree, LeadingNumber(value), JudgeValue);
+}
+
+void Form9::FactorWorkspace() {
+  using namespace Module1;
+  if (!IsNumberText(BoxText(Text7))) return;
+  IntegerTolerance = LeadingNumber(BoxText(Text7));
+  const Factor::FactorSettings settings{.judge = JudgeValue, .tolerance = IntegerTolerance, .coeff = CoeffOption > 0};
+  const std::string value = BoxText(Text6);
+  std::optional<std::string> text;
+  if (value.empty())
+    text = Factor::FactorAllRoots(Polynomial, Factoring, Found.RootValue, RootKind, SeekRootCount, settings);
+  else if (IsNumberText(value))
+    text = Factor::FactorStepwise(Polynomial, Factoring, LeadingNumber(value), settings);
+  if (text) Text5->setText(FromEngine(*text));
+}
+
+void Form9::ExpandFunctionBox() {
+  using namespace Module1;
+  StopFlag = 0;
+  ExprText = LTrim(MainWindow::FunctionText());
+  SplitAtEquals();
+  ExpandToText();
+}
+
+int16_t Form9::ExpandToText() {
+  using namespace Module1;
+  std::string text = ExprRight;
+  if (Poly::ExpandFactoredText(Polynomial, text) < 0) return -1;
+  const Poly::Workspace& ws = Polynomial;
+  ExprRight = Poly::WritePolynomial(ws.PolyCoef, ws.ProductDegree, ws.PolyVarName, Poly::Writer::Expand);
+  Text5->setText(FromEngine(ExprRight));
+  return 1;
 }

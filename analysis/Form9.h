@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "analysis/bairstow.h"
+#include "analysis/factor.h"
 #include "analysis/polynomial.h"
 #include "analysis/root_scan.h"
 #include "engine/protocol.h"
@@ -28,6 +29,9 @@ class Form9 : public Forms::FormBase {
   void Command2_Click();  // Close
   void Command3_Click();  // Inter
   void Command4_Click();  // Seek
+  void Command5_Click();  // Arrange
+  void Command6_Click();  // Factor
+  void Command7_Click();  // Expand
   void Command8_Click();  // Copy
   void Command9_Click();  // Print
   void Check1_Click();    // Graph
@@ -56,7 +60,7 @@ class Form9 : public Forms::FormBase {
   std::array<int16_t, Roots::kMaxRoots + 1> RootKind{};
   int16_t SeekRootCount = 0;
   Poly::Workspace Polynomial;
-  int16_t FactorStep = 0;
+  Factor::FactorState Factoring;  // its FactorStep is 0 at load and after Close
 
  private:
   // The Min, Max, Num and Judge Val boxes of a scan with at most `maxDivisions` divisions;
@@ -65,9 +69,15 @@ class Form9 : public Forms::FormBase {
   // Message 29 when the judge value exceeds the step; false then.
   bool JudgeFitsStep(double a, double b, int16_t n);
   void ListRoots(bool inter);
+  void RunPolynomialTool(void (Form9::*tool)());
   // The Function box, its head dropped, collected as a polynomial; false after a failure.
   bool CollectFunctionBox();
   void SeekAllRoots();
+  void ArrangeFunctionBox();
+  void FactorWorkspace();
+  void ExpandFunctionBox();
+  // Expands ExprRight into ExprRight and Text5; -1 when it cannot be expanded.
+  int16_t ExpandToText();
 
   Module1::SavedRow RowF, RowG, RowDifference;
 };
