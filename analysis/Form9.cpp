@@ -294,8 +294,11 @@ void Form9::Command3_Click() {
     const Roots::ScanSteps steps{
         .sample =
             [&](double x) {
+              // A failed first function ends the step like a failed second one: its 0 is no value.
               yf = ValueAt(RowF, x);
+              const bool failed = Module1::ErrorFlag == 1;
               yg = ValueAt(RowG, x);
+              if (failed) Module1::ErrorFlag = 1;
               return yf - yg;
             },
         .bisectionValue = [this](double x) { return ValueAt(RowDifference, x); },

@@ -185,6 +185,24 @@ TEST_F(Form9ScanTest, TwoVariablesShowMessage28) {
   }
 }
 
+TEST_F(Form9ScanTest, SumsAreNotComputedByTheScans) {
+  // Go leaves sgm in its text, Inter moves it into a slot and never computes it: the user gets
+  // the engine's messages and no list. In Inter the failed first function is not hidden by the
+  // second one's success (its 0 would make x= 0 an intersection).
+  struct Case {
+    const char* button;
+    int16_t message;
+  };
+  for (const Case c : {Case{"Command1", Module1::Msg::kSyntax}, Case{"Command3", 4}}) {
+    Form9& w = OpenWithRange("sgm(k,1,3,k)+x", "-1", "1", "10");
+    Type(&w, "Text5", "x");
+    Click(&w, c.button);
+    EXPECT_EQ(Message(), Module1::MessageText(c.message)) << c.button;
+    EXPECT_EQ(w.List1->count(), 0) << c.button;
+    Restart();
+  }
+}
+
 TEST_F(Form9ScanTest, FiftyRootsAreListedWithMessage30) {
   Form9& w = OpenWithRange("0", "0", "1", "100");
   Click(&w, "Command1");
@@ -212,6 +230,17 @@ TEST_F(Form9ScanTest, InterListsTheIntersectionsRounded) {
   Type(&v, "Text5", "t/5");
   Click(&v, "Command3");
   EXPECT_EQ(Lines(v), (std::vector<std::string>{"x=-2.6  y=-.52", "x= 0  y= 0", "x= 2.6  y= .52"}));
+}
+
+TEST_F(Form9ScanTest, AFailedFirstFunctionAtAnInnerPointOfInterListsTheIntersectionsSoFar) {
+  // The first function fails at 0.5; the second one's evaluation there succeeds, and the scan
+  // ends all the same, as after a failed second function.
+  Form9& w = OpenWithRange("1/(x-0.5)+x", "-1", "1", "4");
+  Type(&w, "Text5", "-x-2");
+  Click(&w, "Command3");
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{"x=-.5  y=-1.5", "x= 0  y=-2"}));
+  EXPECT_FALSE(Message().empty());
+  EXPECT_EQ(Module1::VarSource, -1);
 }
 
 TEST_F(Form9ScanTest, InterPlotsBothCurves) {
