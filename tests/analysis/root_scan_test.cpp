@@ -110,6 +110,11 @@ TEST_F(RootScanTest, FiftyRootsAtMostWithMessage30) {
   EXPECT_EQ(roots.RootCount, 50);
   EXPECT_EQ(Module1::ErrorFlag, 1);
   EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(Module1::Msg::kTooManyRoots));
+  // The 51st root found by the bisection of the last interval: the run ends without listing.
+  roots = RootTable{};
+  Module1::ErrorFlag = 0;
+  EXPECT_EQ(Scan([](double x) { return x <= 49.5 ? 0.0 : x - 51.5; }, 0, 52, 52), ScanEnd::NoListing);
+  EXPECT_EQ(roots.RootCount, 50);
 }
 
 TEST_F(RootScanTest, AStopAtAYieldEndsWithoutListing) {
