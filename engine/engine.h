@@ -41,6 +41,10 @@ int16_t ToPostfix(int16_t row);
 double EvaluatePostfix(int16_t m);
 void LinkRepeatedOperands(int16_t m);
 
+// The one generator of random(a) and of every random start: a >= 0 seeds it afresh from the
+// clock first; the next value, uniform in [0, 1) in single precision.
+double Random(double a);
+
 // Operators and functions: values are read from stack[top] (and stack[top - 1]).
 double ApplyOperator(const TokText& name, const double* stack, int16_t top, int16_t arity);
 

@@ -11,6 +11,20 @@
 #include "engine/ui.h"
 
 namespace Module1 {
+
+double Random(double a) {
+  static std::mt19937 generator{12345u};
+  static uint32_t reseeds = 0;
+  if (a >= 0) {
+    // Seeded from the clock and a counter, so two reseeds within one clock tick still differ.
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32), ++reseeds};
+    generator.seed(seq);
+  }
+  // A single-precision value uniform in [0, 1): 24 random bits.
+  return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
+}
+
 namespace {
 
 double Report(int16_t code) {
@@ -88,19 +102,6 @@ double ArcSineOfMagnitude(double y) {
     p = p + c[k] * power;
   }
   return kPI / 2 - std::sqrt(1 - y) * p;
-}
-
-double Random(double a) {
-  static std::mt19937 generator{12345u};
-  static uint32_t reseeds = 0;
-  if (a >= 0) {
-    // Seeded from the clock and a counter, so two reseeds within one clock tick still differ.
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32), ++reseeds};
-    generator.seed(seq);
-  }
-  // A single-precision value uniform in [0, 1): 24 random bits.
-  return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
 }
 
 double Special(double (*f)(double, double, bool&), double b, double a) {

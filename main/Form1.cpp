@@ -13,6 +13,7 @@
 #include "analysis/Form8.h"
 #include "data/Form21.h"
 #include "data/Form23.h"
+#include "analysis/Form9.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -78,8 +79,8 @@ Form1::Form1() : FormBase("Form1") {
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
   for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
-                         Command9, Command11, Command12, Command13, Command14, Command15, Command16,
-                         Command18, Command20})
+                         Command9, Command10, Command11, Command12, Command13, Command14, Command15,
+                         Command16, Command18, Command20})
     b->setEnabled(true);
   OnClick(Command1, &Form1::Command1_Click);
   OnClick(Command2, &Form1::Command2_Click);
@@ -87,6 +88,7 @@ Form1::Form1() : FormBase("Form1") {
   OnClick(Command8, &Form1::Command8_Click);
   OnClick(Command11, &Form1::Command11_Click);
   OnClick(Command9, &Form1::Command9_Click);
+  OnClick(Command10, &Form1::Command10_Click);
   OnClick(Command12, &Form1::Command12_Click);
   OnClick(Command4, &Form1::Command4_Click);
   OnClick(Command5, &Form1::Command5_Click);
@@ -171,6 +173,7 @@ void Form1::Command11_Click() { Forms::Show<Form10>(); }
 void Form1::Command9_Click() { Forms::Show<Form8>(); }
 void Form1::Command15_Click() { Forms::Show<Form21>(); }
 void Form1::Command18_Click() { Forms::Show<Form23>(); }
+void Form1::Command10_Click() { Forms::Show<Form9>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 void Form1::Command20_Click() { Forms::Show<Form20>(); }
 void Form1::Command13_Click() { ShowLinearWindow(-1); }

@@ -25,14 +25,15 @@ class Form1 : public Forms::FormBase {
   void Command7_Click();   // Integ
   void Command8_Click();   // Help
   void Command9_Click();   // Diff
+  void Command10_Click();  // Inter
   void Command11_Click();  // Contr
   void Command12_Click();  // Edit
   void Command13_Click();  // Simult
   void Command14_Click();  // Delay
-  void Command16_Click();  // Matrix
-  void Command20_Click();  // Prime
   void Command15_Click();  // Wave
+  void Command16_Click();  // Matrix
   void Command18_Click();  // Load
+  void Command20_Click();  // Prime
 
   QGroupBox* Frame1;
   QLineEdit* Text1;
