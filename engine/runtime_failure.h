@@ -2,6 +2,7 @@
 // A run-time failure inside a computation (overflow, invalid argument, division by zero,
 // an index outside a table). Thrown by checked arithmetic and conversions and caught by the
 // handler of the step that owns the computation.
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -22,6 +23,12 @@ inline constexpr const char* kOutOfRange = "Subscript out of range";
 inline double Checked(double v) {
   if (std::isfinite(v)) return v;
   Fail(std::isnan(v) ? kInvalidArgument : kOverflow);
+}
+
+// A value kept in single precision; beyond its range an overflow.
+inline float CheckedSingle(double v) {
+  if (std::fabs(v) > FLT_MAX) Fail(kOverflow);
+  return static_cast<float>(v);
 }
 
 inline int32_t CheckedMul32(int32_t a, int32_t b) {

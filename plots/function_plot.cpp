@@ -1,6 +1,5 @@
 #include "plots/function_plot.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "engine/module1.h"
@@ -11,15 +10,6 @@
 #include "engine/tool_run.h"
 
 namespace Plots {
-namespace {
-
-// A value kept in single precision; beyond its range a run-time failure.
-float Single(double v) {
-  if (std::fabs(v) > FLT_MAX) Module1::Fail(Module1::kOverflow);
-  return static_cast<float>(v);
-}
-
-}  // namespace
 
 bool ReadPlotRange(std::string miniText, std::string maxText, const std::string& numText,
                    PlotRange& range) {
@@ -50,10 +40,10 @@ void RunPlotLoop(const PlotRange& range, const PointFunction& point, const Point
       if (k == 0) {
         RecordStore.RecSource = 4;
         RecordStore.RecColumns = 2;
-        RecordStore.RecXMin = Single(range.Mini);
-        RecordStore.RecXMax = Single(range.Max);
+        RecordStore.RecXMin = Module1::CheckedSingle(range.Mini);
+        RecordStore.RecXMax = Module1::CheckedSingle(range.Max);
       }
-      StoreRecordPoint(index, Single(x), Single(y), 0);
+      StoreRecordPoint(index, Module1::CheckedSingle(x), Module1::CheckedSingle(y), 0);
       if (k > 0 && k < n && !ToolRun::Yield()) return;
     }
   });
