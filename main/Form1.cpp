@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "data/Form25.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -80,6 +81,8 @@ Form1::Form1() : FormBase("Form1") {
   OnClick(Command5, &Form1::Command5_Click);
   OnClick(Command6, &Form1::Command6_Click);
   OnClick(Command14, &Form1::Command14_Click);
+  Command19->setEnabled(true);
+  OnClick(Command19, &Form1::Command19_Click);
 }
 
 std::array<QPushButton**, 20> Form1::Buttons() {
@@ -138,6 +141,9 @@ void Form1::Command2_Click() {
 
 void Form1::Command3_Click() { Forms::Show<Form4>(); }
 void Form1::Command8_Click() { Forms::Show<Form6>(); }
+
+// Stat: the statistics window.
+void Form1::Command19_Click() { Forms::Show<Form25>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 
 // Rec: registers the Function box as a user function.

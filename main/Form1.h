@@ -25,6 +25,7 @@ class Form1 : public Forms::FormBase {
   void Command8_Click();   // Help
   void Command12_Click();  // Edit
   void Command14_Click();  // Delay
+  void Command19_Click();  // Stat
 
   QGroupBox* Frame1;
   QLineEdit* Text1;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/Form25.h"
+#include "data/Form26.h"
+#include "data/Form29.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
 #include "main/Form13.h"
@@ -36,6 +39,7 @@ const std::vector<Window>& AllWindows() {
   static const std::vector<Window> windows = {
       Entry<Form1>("Form1"),   Entry<Form2>("Form2"),   Entry<Form3>("Form3"),   Entry<Form4>("Form4"),
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
+      Entry<Form25>("Form25"), Entry<Form26>("Form26"), Entry<Form29>("Form29"),
   };
   return windows;
 }
