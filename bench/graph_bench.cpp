@@ -2,29 +2,16 @@
 // every point to the chart and the store, yield to the event loop, draw.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
+#include "bench/offscreen_app.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
-#include "main/app_ui.h"
 #include "platform/forms.h"
 #include "plots/Form2.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "graph_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  static AppUi ui;
-  Module1::InstallUi(&ui);
-  return app;
-}
-
 void BM_GraphGo6000Points(benchmark::State& state) {
-  App();
+  OffscreenApp();
   Module1::ResetEngineState();
   Module1::InitEngine();
   Forms::get<Form1>().Text1->setText("sin(x)*exp(-x/10)");
