@@ -19,16 +19,6 @@ using Module1::RecordStore;
 using Platform::Chart;
 using Platform::FromEngine;
 
-// The hourglass on a window while a computation runs.
-class Hourglass {
- public:
-  explicit Hourglass(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
-  ~Hourglass() { window_->setCursor(Qt::ArrowCursor); }
-
- private:
-  QWidget* window_;
-};
-
 void Refuse(int16_t message) {
   Module1::ShowErrorMessage(message);
   Module1::ErrorFlag = 1;
@@ -208,7 +198,7 @@ std::vector<float> Form25::Column(int d) const {
 // Freq: median, the histogram of 100 classes and the mode of the chosen column.
 void Form25::Command1_Click() {
   if (!ChooseColumn() || !HasPoints()) return;
-  Hourglass hourglass(this);
+  Platform::Hourglass hourglass(this);
   const Stats::Frequency f = Stats::FrequencyDistribution(Column(DimIndex));
   Module1::VarSource = 1;
   Graph1->SetProperty(Chart::kKind, Chart::kHistogram);

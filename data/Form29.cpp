@@ -208,14 +208,12 @@ void Form29::Command2_Click() {
   const std::vector<std::string> lines =
       Pelmir::PelmirLines(DimCount, PointCount, [this](int d, int j) { return CellAt(d, j); });
   const QString reason = Platform::WriteTextLines(QDir::current().filePath(Pelmir::kPelmirFileName), lines);
-  if (!reason.isEmpty()) Module1::Ui().MessageBoxOk(ToEngine(reason), "エラー");
+  if (!reason.isEmpty()) Module1::Ui().MessageBoxExclamation(ToEngine(reason), "エラー");
 }
 
 void Form29::Command3_Click() { Unload(); }
 
 void OpenDataEditor() {
-  Form25& statistics = Forms::get<Form25>();
-  statistics.setCursor(Qt::WaitCursor);
+  Platform::Hourglass hourglass(&Forms::get<Form25>());
   Forms::Show<Form29>();
-  statistics.setCursor(Qt::ArrowCursor);
 }

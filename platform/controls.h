@@ -33,6 +33,18 @@ inline QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& ca
   return f;
 }
 
+// The hourglass pointer on a window while this lives, the default pointer afterwards.
+class Hourglass {
+ public:
+  explicit Hourglass(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
+  ~Hourglass() { window_->setCursor(Qt::ArrowCursor); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  QWidget* window_;
+};
+
 // Text of a box in the engine's UTF-8 form, and back.
 inline std::string ToEngine(const QString& s) { return s.toStdString(); }
 inline QString FromEngine(const std::string& s) { return QString::fromStdString(s); }

@@ -242,6 +242,7 @@ TEST_F(DataEditorTest, AFileThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
   Click(&editor, "Command2");
   ASSERT_EQ(Dialogs().messageBoxes.size(), 1u);
   EXPECT_EQ(Dialogs().messageBoxes[0].second, "エラー");
+  EXPECT_EQ(Dialogs().exclamations, 1);
   EXPECT_NE(Dialogs().messageBoxes[0].first.find("PELMIR.PLM"), std::string::npos) << Dialogs().messageBoxes[0].first;
   EXPECT_TRUE(QFileInfo(Dir() + "/PELMIR.PLM").isDir());
 }
