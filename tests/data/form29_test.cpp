@@ -139,6 +139,18 @@ TEST_F(DataEditorTest, RaisingDimShowsTheStaleColumnsOfTheStore) {
   EXPECT_EQ(editor.Grid1->CellText(4, 3), "104");
 }
 
+TEST_F(DataEditorTest, EnterInACountBoxKeepsTypedCellsOnlyWhenNothingIsRecorded) {
+  for (int16_t source : {0, 3}) {
+    Record(source, 1, 5);
+    Form29& editor = OpenEditor();
+    Enter(editor.Text2, "typed");
+    Enter(editor.Text1, "2");
+    EXPECT_EQ(editor.Grid1->CellText(1, 1), source == 0 ? "typed" : ".5") << source;
+    EXPECT_EQ(Current(editor), Cell(1, 1)) << source;
+    Forms::UnloadAll();
+  }
+}
+
 TEST_F(DataEditorTest, InputWalksDownTheColumnsAndBackToTheFirstCell) {
   Form29& editor = OpenEditor();
   Enter(editor.Text1, "2");
