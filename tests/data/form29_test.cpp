@@ -93,6 +93,15 @@ TEST_F(DataEditorTest, ShowsTheRecordedColumns) {
   EXPECT_EQ(Current(editor), Cell(1, 1));
 }
 
+TEST_F(DataEditorTest, AStoreOfNoPointsShowsOneRow) {
+  ASSERT_TRUE(Pelmir::ReadPelmirText("PELMIR\r\n2\r\n0\r\n4\r\n5\r\n"));
+  Form29& editor = OpenEditor();
+  EXPECT_EQ(editor.Text1->text(), "2");
+  EXPECT_EQ(editor.Text3->text(), "1");
+  EXPECT_EQ(editor.Grid1->Property(Platform::Grid::kRows), 2);
+  EXPECT_EQ(editor.Grid1->CellText(1, 2), "5");
+}
+
 TEST_F(DataEditorTest, CountBoxesOnEnter) {
   struct Case {
     QLineEdit* Form29::*box;
