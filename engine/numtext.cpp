@@ -101,6 +101,15 @@ int FormatNumText(double v, char* buf, int digits) { return Format(v, buf, digit
 
 std::string PatternText(double v) {
   if (v == 0 || !std::isfinite(v)) return ".";
+  if (std::fabs(v) >= 1e15) {
+    // Fifteen digits would not reach the units: the exact value, whose fraction (a multiple of
+    // 1/8 from here up) five decimals always hold.
+    char fixed[330];
+    const auto res = std::to_chars(fixed, fixed + sizeof fixed, v, std::chars_format::fixed, 5);
+    std::string text(fixed, res.ptr);
+    while (text.back() == '0') text.pop_back();
+    return text;
+  }
   // The 15 significant digits of the value (0.digits times 10 to the power exp10 + 1), rounded
   // half up at the fifth decimal.
   char sci[40];

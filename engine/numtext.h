@@ -24,7 +24,8 @@ int FormatNumText(double v, char* buf, int digits = 15);
 
 // The statistics' number pattern ("###.#####", "#.#####"): at most five decimals, trailing zeros
 // dropped, the point always written, no "0" before the point ("3.", ".25", "-1.5"), never an
-// exponent; a value that rounds to 0 is "." without a sign.
+// exponent; a value that rounds to 0 is "." without a sign. From 1E15 up, where fifteen digits
+// no longer reach the units, the exact value.
 std::string PatternText(double v);
 
 // The value that NumText(v) reads back as: v rounded to `digits` significant digits.

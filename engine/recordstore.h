@@ -10,6 +10,9 @@ struct RecPoint {
   float x = 0, y = 0, z = 0;
 };
 
+// The members of a point by column: 0 x, 1 y, 2 z.
+inline constexpr float RecPoint::*kRecColumns[3] = {&RecPoint::x, &RecPoint::y, &RecPoint::z};
+
 struct RecordStoreData {
   int16_t RecCount = 0;
   int16_t RecColumns = 0;

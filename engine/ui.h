@@ -13,6 +13,8 @@ class UserInterface {
                                const std::string& defaultText) = 0;
   // A modal message box with an OK button only and no icon.
   virtual void MessageBoxOk(const std::string& text, const std::string& title) = 0;
+  // The same box with the exclamation icon, for a failure the user must notice.
+  virtual void MessageBoxExclamation(const std::string& text, const std::string& title) { MessageBoxOk(text, title); }
   // A modal Yes/No box, Yes the default, no icon; true for Yes.
   virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
   // Opens the error window (when it is not open) and shows the text in it, modeless.

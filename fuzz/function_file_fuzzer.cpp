@@ -2,53 +2,22 @@
 // it draws a message, with "@" read back as ","; then every registered function is called once
 // with its number of arguments, as a user calls them after start-up.
 //
-// main/function_file.cpp reads the fields with the Qt field reader and registers each with
-// Module1::RegisterStoredLine; the fuzzer is built without Qt, so it splits the fields itself (at
-// a comma or a line end, leading blanks skipped, a quoted field without its quotes).
-#include <algorithm>
+// main/function_file.cpp reads the fields with the Qt field reader, which splits them as
+// Module1::FieldCursor does, and registers each with Module1::RegisterStoredLine.
 
 #include "engine/engine.h"
+#include "engine/field_text.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
 #include "engine/protocol.h"
 #include "fuzz/fuzz_engine.h"
 
-namespace {
-
-std::vector<std::string> Fields(const std::string& text) {
-  std::vector<std::string> fields;
-  size_t pos = 0;
-  const size_t n = text.size();
-  auto lineEnd = [](char c) { return c == '\n' || c == '\r'; };
-  while (pos < n) {
-    while (pos < n && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-    size_t begin = pos, end;
-    if (pos < n && text[pos] == '"') {
-      begin = ++pos;
-      while (pos < n && text[pos] != '"' && !lineEnd(text[pos])) ++pos;
-      end = pos;
-      while (pos < n && text[pos] != ',' && !lineEnd(text[pos])) ++pos;
-    } else {
-      while (pos < n && text[pos] != ',' && !lineEnd(text[pos])) ++pos;
-      end = pos;
-    }
-    if (pos < n) {
-      if (text[pos] == '\r' && pos + 1 < n && text[pos + 1] == '\n') ++pos;
-      ++pos;
-    }
-    fields.push_back(text.substr(begin, end - begin));
-  }
-  return fields;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::Engine engine;
-  const std::string file(reinterpret_cast<const char*>(data), size);
+  Module1::FieldCursor fields(std::string_view(reinterpret_cast<const char*>(data), size));
   Fuzz::Handler([&] {
-    for (const std::string& text : Fields(file))
-      if (!Module1::RegisterStoredLine(text)) break;
+    while (!fields.AtEnd())
+      if (!Module1::RegisterStoredLine(fields.Next())) break;
   });
   for (int16_t row = 1; row <= Module1::RegisteredFunctionCount(); ++row) {
     const Module1::UserFuncHeadRow& head = Module1::UserFuncHead[row];

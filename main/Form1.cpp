@@ -14,6 +14,7 @@
 #include "data/Form21.h"
 #include "data/Form23.h"
 #include "analysis/Form9.h"
+#include "data/Form25.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -78,28 +79,32 @@ Form1::Form1() : FormBase("Form1") {
   SetEnglishCaptions();
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
-  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
-                         Command9, Command10, Command11, Command12, Command13, Command14, Command15,
-                         Command16, Command18, Command20})
-    b->setEnabled(true);
-  OnClick(Command1, &Form1::Command1_Click);
-  OnClick(Command2, &Form1::Command2_Click);
-  OnClick(Command3, &Form1::Command3_Click);
-  OnClick(Command8, &Form1::Command8_Click);
-  OnClick(Command11, &Form1::Command11_Click);
-  OnClick(Command9, &Form1::Command9_Click);
-  OnClick(Command10, &Form1::Command10_Click);
-  OnClick(Command12, &Form1::Command12_Click);
-  OnClick(Command4, &Form1::Command4_Click);
-  OnClick(Command5, &Form1::Command5_Click);
-  OnClick(Command6, &Form1::Command6_Click);
-  OnClick(Command7, &Form1::Command7_Click);
-  OnClick(Command13, &Form1::Command13_Click);
-  OnClick(Command14, &Form1::Command14_Click);
-  OnClick(Command16, &Form1::Command16_Click);
-  OnClick(Command20, &Form1::Command20_Click);
-  OnClick(Command15, &Form1::Command15_Click);
-  OnClick(Command18, &Form1::Command18_Click);
+  // The buttons whose windows are built, enabled and connected; the others stay disabled.
+  const std::pair<QPushButton*, void (Form1::*)()> handlers[] = {
+      {Command1, &Form1::Command1_Click},
+      {Command2, &Form1::Command2_Click},
+      {Command3, &Form1::Command3_Click},
+      {Command4, &Form1::Command4_Click},
+      {Command5, &Form1::Command5_Click},
+      {Command6, &Form1::Command6_Click},
+      {Command7, &Form1::Command7_Click},
+      {Command8, &Form1::Command8_Click},
+      {Command9, &Form1::Command9_Click},
+      {Command10, &Form1::Command10_Click},
+      {Command11, &Form1::Command11_Click},
+      {Command12, &Form1::Command12_Click},
+      {Command13, &Form1::Command13_Click},
+      {Command14, &Form1::Command14_Click},
+      {Command15, &Form1::Command15_Click},
+      {Command16, &Form1::Command16_Click},
+      {Command18, &Form1::Command18_Click},
+      {Command19, &Form1::Command19_Click},
+      {Command20, &Form1::Command20_Click},
+  };
+  for (auto [button, handler] : handlers) {
+    button->setEnabled(true);
+    OnClick(button, handler);
+  }
 }
 
 std::array<QPushButton**, 20> Form1::Buttons() {
@@ -174,6 +179,9 @@ void Form1::Command9_Click() { Forms::Show<Form8>(); }
 void Form1::Command15_Click() { Forms::Show<Form21>(); }
 void Form1::Command18_Click() { Forms::Show<Form23>(); }
 void Form1::Command10_Click() { Forms::Show<Form9>(); }
+
+// Stat: the statistics window.
+void Form1::Command19_Click() { Forms::Show<Form25>(); }
 void Form1::Command12_Click() { Forms::Show<Form13>(); }
 void Form1::Command20_Click() { Forms::Show<Form20>(); }
 void Form1::Command13_Click() { ShowLinearWindow(-1); }

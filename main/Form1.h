@@ -33,6 +33,7 @@ class Form1 : public Forms::FormBase {
   void Command15_Click();  // Wave
   void Command16_Click();  // Matrix
   void Command18_Click();  // Load
+  void Command19_Click();  // Stat
   void Command20_Click();  // Prime
 
   QGroupBox* Frame1;

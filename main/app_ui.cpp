@@ -17,10 +17,21 @@ std::string AppUi::InputBox(const std::string& prompt, const std::string& title,
   return ok ? text.toStdString() : std::string();
 }
 
-void AppUi::MessageBoxOk(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::NoIcon, FromEngine(title), FromEngine(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+namespace {
+
+void ShowOkBox(QMessageBox::Icon icon, const std::string& text, const std::string& title) {
+  QMessageBox box(icon, FromEngine(title), FromEngine(text), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
+}
+
+}  // namespace
+
+void AppUi::MessageBoxOk(const std::string& text, const std::string& title) {
+  ShowOkBox(QMessageBox::NoIcon, text, title);
+}
+
+void AppUi::MessageBoxExclamation(const std::string& text, const std::string& title) {
+  ShowOkBox(QMessageBox::Warning, text, title);
 }
 
 bool AppUi::AskYesNo(const std::string& text, const std::string& title) {

@@ -7,6 +7,7 @@ class AppUi : public Module1::UserInterface {
   std::string InputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
   void MessageBoxOk(const std::string& text, const std::string& title) override;
+  void MessageBoxExclamation(const std::string& text, const std::string& title) override;
   bool AskYesNo(const std::string& text, const std::string& title) override;
   void ShowErrorWindow(const std::string& text) override;
   void YieldToEvents() override;

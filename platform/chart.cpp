@@ -6,7 +6,8 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QScatterSeries>
+#include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -24,6 +25,18 @@ QColor PaletteColour(int n) {
       {85, 85, 85},   {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
       {255, 85, 85},  {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
   return palette[((n % 16) + 16) % 16];
+}
+
+// A filled round marker of the given diameter in pixels.
+QImage Dot(const QColor& colour, int size) {
+  QImage dot(size, size, QImage::Format_ARGB32_Premultiplied);
+  dot.fill(Qt::transparent);
+  QPainter painter(&dot);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(QRectF(0, 0, size, size));
+  return dot;
 }
 
 // The value range shown along one axis: the data's range, widened when it is a single value.
@@ -212,11 +225,18 @@ void Chart::Draw() {
     const QColor colour = PaletteColour(SetColour(set));
     const size_t before = series.size();
     if (kind == kScatter) {
-      auto* scatter = new QScatterSeries;
+      // Unconnected points: a series without a line that paints a marker image at every
+      // point in one go; a marker item per point (a scatter series) takes a good part of a
+      // second for a few thousand points.
+      auto* scatter = new QLineSeries;
+      scatter->setPen(Qt::NoPen);
       scatter->setMarkerSize(7);
-      scatter->setColor(colour);
-      scatter->setBorderColor(colour);
-      scatter->replace(line);
+      scatter->setLightMarker(Dot(colour, 7));
+      scatter->setPointsVisible(true);
+      // In x order the unseen line takes the least work to lay out.
+      QList<QPointF> sorted = line;
+      std::sort(sorted.begin(), sorted.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+      scatter->replace(sorted);
       series.push_back(scatter);
     } else if (kind == kHistogram) {
       const QList<QPointF> outline = BarOutline(line);

@@ -39,6 +39,18 @@ inline void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
+// The hourglass pointer on a window while this lives, the default pointer afterwards.
+class Hourglass {
+ public:
+  explicit Hourglass(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
+  ~Hourglass() { window_->setCursor(Qt::ArrowCursor); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  QWidget* window_;
+};
+
 // Text of a box in the engine's UTF-8 form, and back.
 inline std::string ToEngine(const QString& s) { return s.toStdString(); }
 inline QString FromEngine(const std::string& s) { return QString::fromStdString(s); }

@@ -7,15 +7,8 @@
 #include <memory>
 
 namespace Platform {
-namespace {
 
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-}  // namespace
-
-FieldReader::FieldReader(QByteArray text) : text_(std::move(text)) {
-  if (text_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
-}
+FieldReader::FieldReader(QByteArray text) : text_(std::move(text)), cursor_(Text()) {}
 
 std::optional<FieldReader> FieldReader::FromFile(const QString& path) {
   QFile file(path);
@@ -23,27 +16,6 @@ std::optional<FieldReader> FieldReader::FromFile(const QString& path) {
   QByteArray text = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   return FieldReader(std::move(text));
-}
-
-std::string FieldReader::Next() {
-  const qsizetype n = text_.size();
-  while (pos_ < n && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-  qsizetype begin = pos_, end;
-  if (pos_ < n && text_[pos_] == '"') {
-    begin = ++pos_;
-    while (pos_ < n && text_[pos_] != '"' && !IsLineEnd(text_[pos_])) ++pos_;
-    end = pos_;
-    // Whatever stands between the closing quote and the delimiter is not part of the field.
-    while (pos_ < n && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-  } else {
-    while (pos_ < n && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-    end = pos_;
-  }
-  if (pos_ < n) {
-    if (text_[pos_] == '\r' && pos_ + 1 < n && text_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
-  }
-  return std::string(text_.constData() + begin, static_cast<size_t>(end - begin));
 }
 
 QString WriteTextLines(const QString& path, const std::vector<std::string>& lines) {

@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "engine/field_stream.h"
+#include "engine/field_text.h"
 
 namespace Platform {
 
-// Reads the fields of a text one after another. A field ends at a comma or at the line end;
-// blanks (spaces, tabs) at its start are skipped; a field that starts with a double quote is
-// taken up to the closing quote, without the quotes, and a comma inside belongs to it. Lines
-// end in CR LF, LF or a lone CR, and no CR is ever part of a field. A UTF-8 byte-order mark at
-// the start of the text is skipped. An empty line is one empty field; a comma right before a
-// line end is followed by an empty field.
+// Reads the fields of a file's text as Module1::FieldCursor splits them.
 class FieldReader {
  public:
   explicit FieldReader(QByteArray text);
@@ -26,13 +22,16 @@ class FieldReader {
   static std::optional<FieldReader> FromFile(const QString& path);
 
   // No field left: the text is used up (a line end after the last field included).
-  bool AtEnd() const { return pos_ >= text_.size(); }
+  bool AtEnd() const { return cursor_.AtEnd(); }
   // The next field (empty at the end).
-  std::string Next();
+  std::string Next() { return cursor_.Next(); }
+  // The whole text read.
+  std::string_view Text() const { return {text_.constData(), static_cast<size_t>(text_.size())}; }
 
  private:
+  // Copies and moves of a QByteArray share its bytes, so the cursor's view stays valid.
   QByteArray text_;
-  qsizetype pos_ = 0;
+  Module1::FieldCursor cursor_;
 };
 
 // Writes the lines, each ended by CR LF, to a new file beside `path` that replaces the old

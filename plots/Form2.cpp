@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/Form29.h"
 #include "engine/module1.h"
 #include "engine/numtext.h"
 #include "engine/tool_run.h"
@@ -43,8 +44,6 @@ Form2::Form2() : FormBase("Form2") {
   for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command2})
     buttons->addWidget(b);
   buttons->addStretch();
-  // Data opens the data editor, which is not built yet.
-  Command8->setEnabled(false);
 
   Frame1 = Platform::MakeFrame(this, "Frame1");
   Frame2 = Platform::MakeFrame(this, "Frame2");
@@ -74,6 +73,7 @@ Form2::Form2() : FormBase("Form2") {
   OnClick(Command5, &Form2::Command5_Click);
   OnClick(Command6, &Form2::Command6_Click);
   OnClick(Command7, &Form2::Command7_Click);
+  OnClick(Command8, &Form2::Command8_Click);
 }
 
 void Form2::form_Load() {
@@ -175,6 +175,9 @@ void Form2::Command5_Click() {
 }
 
 void Form2::Command7_Click() { Platform::PrintWindowImage(this); }
+
+// Data: the data editor shows the plotted points.
+void Form2::Command8_Click() { OpenDataEditor(); }
 
 void Form2::EnterParametricMode() {
   Module1::GraphMode = 3;

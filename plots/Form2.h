@@ -28,6 +28,7 @@ class Form2 : public Forms::FormBase {
   void Command5_Click();  // Pole
   void Command6_Click();  // Nega
   void Command7_Click();  // Print
+  void Command8_Click();  // Data
 
   // y = f(x) (GraphMode 1) or polar r = f(t) (GraphMode 2) of the main window's expression.
   void PlotFunction();

@@ -22,6 +22,10 @@ class ScriptedAppUi : public AppUi {
   void MessageBoxOk(const std::string& text, const std::string& title) override {
     TestSupport::Dialogs().messageBoxes.emplace_back(text, title);
   }
+  void MessageBoxExclamation(const std::string& text, const std::string& title) override {
+    TestSupport::Dialogs().messageBoxes.emplace_back(text, title);
+    ++TestSupport::Dialogs().exclamations;
+  }
   bool AskYesNo(const std::string& text, const std::string& title) override {
     auto& d = TestSupport::Dialogs();
     d.messageBoxes.emplace_back(text, title);

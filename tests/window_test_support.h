@@ -33,6 +33,7 @@ struct ScriptedDialogs {
   std::vector<std::string> inputPrompts;
   std::vector<std::string> inputTitles;
   std::vector<std::pair<std::string, std::string>> messageBoxes;  // (text, title), Yes/No boxes too
+  int exclamations = 0;                                            // boxes of those with the exclamation icon
   std::deque<bool> yesNoAnswers;                                   // none left means No
 };
 ScriptedDialogs& Dialogs();

@@ -73,7 +73,7 @@ TEST_F(GraphWindowTest, LoadShowsTheDivisionCountWithEmptyRange) {
   EXPECT_EQ(graph.Text3->text(), "50");
   EXPECT_EQ(Module1::GraphMode, 1);
   EXPECT_EQ(graph.windowTitle(), "Graph");
-  EXPECT_FALSE(graph.Command8->isEnabled());
+  EXPECT_TRUE(graph.Command8->isEnabled());
 }
 
 TEST_F(GraphWindowTest, NegaOpensTheImplicitPlotAndCloseUnloadsAllThree) {
