@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "data/Form29.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/numtext.h"
@@ -38,8 +39,6 @@ Form16::Form16() : Forms::FormBase("Form16") {
   Command2 = MakeButton(this, "Command2");
   Command3 = MakeButton(this, "Command3");
   Command4 = MakeButton(this, "Command4");
-  // Data opens the statistical data editor, which is not there yet.
-  Command4->setEnabled(false);
   Frame1 = MakeFrame(this, "Frame1");
   Text1 = MakeTextBox(Frame1, "Text1");
   Frame2 = MakeFrame(this, "Frame2");
@@ -74,6 +73,7 @@ Form16::Form16() : Forms::FormBase("Form16") {
   OnClick(Command1, &Form16::Command1_Click);
   OnClick(Command2, &Form16::Command2_Click);
   OnClick(Command3, &Form16::Command3_Click);
+  OnClick(Command4, &Form16::Command4_Click);
   connect(Grid1, &Grid::Click, this, [this] { Run([this] { Grid1_Click(); }); });
   OnKeyPress(this, Text2, [this](int16_t& key) { Text2_KeyPress(key); });
 }
@@ -201,3 +201,6 @@ void Form16::Command1_Click() {
     if (completed) Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);
   });
 }
+
+// Data: the data editor shows what the last run recorded.
+void Form16::Command4_Click() { OpenDataEditor(); }

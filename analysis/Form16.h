@@ -24,6 +24,7 @@ class Form16 : public Forms::FormBase {
   void Command1_Click();  // Go
   void Command2_Click();  // Close
   void Command3_Click();  // Print
+  void Command4_Click();  // Data
   void Grid1_Click();
   void Text2_KeyPress(int16_t& KeyAscii);  // Init Value
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "data/Form29.h"
 #include "engine/constexpr_reader.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
@@ -47,8 +48,6 @@ Form8::Form8() : FormBase("Form8") {
   Command5 = MakeButton(this, "Command5");
   Command6 = MakeButton(this, "Command6");
   Command3 = MakeButton(this, "Command3");
-  // Data opens the data editor, which is not built yet.
-  Command5->setEnabled(false);
   auto* controls = new QVBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{Option1, Option2, Check1, Check2})
     controls->addWidget(w);
@@ -95,6 +94,7 @@ Form8::Form8() : FormBase("Form8") {
   OnClick(Command2, &Form8::Command2_Click);
   OnClick(Command3, &Form8::Command3_Click);
   OnClick(Command4, &Form8::Command4_Click);
+  OnClick(Command5, &Form8::Command5_Click);
   OnClick(Command6, &Form8::Command6_Click);
 }
 
@@ -330,3 +330,6 @@ void Form8::SolveSimultaneousRungeKutta() {
                             [this] { return PhasePlane == 1; }, plot, [this] { return Proceed(); });
   });
 }
+
+// Data: the data editor shows what the last run recorded.
+void Form8::Command5_Click() { OpenDataEditor(); }

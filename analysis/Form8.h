@@ -32,6 +32,7 @@ class Form8 : public Forms::FormBase {
   void Command2_Click();  // 2 Grade
   void Command3_Click();  // Close
   void Command4_Click();  // Simult
+  void Command5_Click();  // Data
   void Command6_Click();  // Print
 
   // The boxes into the form variables; -1 when Diff Var is not a plain identifier.

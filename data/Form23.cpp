@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "data/Form24.h"
+#include "data/pelmir_file.h"
 #include "data/tdr_file.h"
 #include "data/wave_file.h"
 #include "engine/messages.h"
@@ -190,11 +191,19 @@ void Form23::ReadWaveFile() {
   Text4->setText(NumBox(Module1::RecordStore.RecXMax, Module1::kSingleDigits));
 }
 
-// The data-table reader plugs in here; until then a table is refused as a file of another form.
 void Form23::ReadPelmirFile() {
-  Module1::ShowErrorMessage(Module1::Msg::kFileFormat);
-  Module1::ErrorFlag = 1;
-  Module1::RecordStore.RecSource = -1;
+  // A whole table of three columns of 5000 values is far below this; a larger file is read only
+  // this far, and refused by the table's own rules.
+  constexpr size_t kTableReadLimit = 4 << 20;
+  const std::optional<std::string> text = ReadFileStart(FilePath, kTableReadLimit);
+  if (!text) {
+    Module1::RecordStore.RecSource = -1;
+    return;
+  }
+  if (!Pelmir::ReadPelmirText(*text)) return;
+  Text2->setText(NumBox(Module1::RecordStore.RecCount));
+  Text3->setText(NumBox(Module1::RecordStore.RecXMin, Module1::kSingleDigits));
+  Text4->setText(NumBox(Module1::RecordStore.RecXMax, Module1::kSingleDigits));
 }
 
 void Form23::ReadTdrFile() {

@@ -64,8 +64,7 @@ TEST_F(Form16Test, DelayOpensTheWindowWithAGridOfTheLargestDelay) {
   EXPECT_EQ(Column(f, 1), (Strings{"", "0", "0"}));
   EXPECT_EQ(f.Text1->text(), "10");
   EXPECT_EQ(f.GridRow, 1);
-  // The data editor is not there yet.
-  EXPECT_FALSE(f.Command4->isEnabled());
+  EXPECT_TRUE(f.Command4->isEnabled());  // Data
 }
 
 TEST_F(Form16Test, JapaneseCaptions) {

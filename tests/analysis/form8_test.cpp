@@ -91,7 +91,7 @@ TEST_F(DiffWindowTest, DiffButtonOpensTheWindowInDifferentiationMode) {
     EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
   EXPECT_EQ(form.Graph1->Property(Chart::kKind), Chart::kLines);
   EXPECT_EQ(form.Graph1->Property(Chart::kSetCount), 1);
-  EXPECT_FALSE(form.Command5->isEnabled());  // Data: the data editor is not built yet
+  EXPECT_TRUE(form.Command5->isEnabled());  // Data
 }
 
 TEST_F(DiffWindowTest, JapaneseCaptions) {

@@ -165,12 +165,25 @@ TEST_F(Form23Test, ATextLoadShowsCountAndRangeAndTheDisplayStepsThroughIt) {
   EXPECT_EQ(points[4999].y, 0.25);
 }
 
+TEST_F(Form23Test, ATableLoadShowsTheCountAndKeepsTheRangeTheStoreHeld) {
+  Module1::RecordStore.RecXMin = -2;
+  Module1::RecordStore.RecXMax = 7.5f;
+  Write(Dir() + "/PELMIR.PLM", "PELMIR\r\n2\r\n5\r\n1\r\n2\r\n3\r\n4\r\n5\r\n.5\r\n1\r\n1.5\r\n2\r\n2.5\r\n");
+  Open();
+  Load("PELMIR.PLM");
+  EXPECT_EQ(Boxes(), (QStringList{"PELMIR.PLM", "5", "-2", "7.5"}));
+  EXPECT_EQ(Module1::RecordStore.RecSource, 3);
+  EXPECT_EQ(Module1::RecordStore.RecColumns, 2);
+  EXPECT_EQ(Module1::RecordStore.RecData[5].y, 2.5f);
+  EXPECT_TRUE(TestSupport::ErrorWindowText().isEmpty());
+}
+
 TEST_F(Form23Test, TheReaderIsChosenByTheWholePathLetterCaseCounting) {
   const std::string wave = WaveOf(3);
   Write(Dir() + "/t.Wav", wave);
   QDir(Dir()).mkdir("in.wav");
   Write(Dir() + "/in.wav/data", TdrOf({"TANDRO", "1", "0", "1", "5"}));
-  Write(Dir() + "/table.plm", "PELMIR\r\n1\r\n1\r\n5\r\n");
+  Write(Dir() + "/table.plm", "PELMIR\r\n4\r\n1\r\n5\r\n");
   const struct {
     const char* folder;
     const char* file;
@@ -178,7 +191,7 @@ TEST_F(Form23Test, TheReaderIsChosenByTheWholePathLetterCaseCounting) {
   } cases[] = {
       {"", "t.Wav", Module1::Msg::kFileFormat},      // to the text reader
       {"in.wav", "data", 0},                          // a folder named .wav: the WAVE reader
-      {"", "table.plm", Module1::Msg::kFileFormat},  // the table reader is not connected yet
+      {"", "table.plm", Module1::Msg::kRecordTwoColumns},  // the table reader: four columns
   };
   Open();
   for (const auto& c : cases) {

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analysis/Form16.h"
+#include "analysis/Form8.h"
 #include "data/Form25.h"
 #include "data/Form29.h"
 #include "data/pelmir_file.h"
@@ -333,6 +337,27 @@ TEST_F(DataEditorTest, TheGraphWindowsDataShowsThePlottedPoints) {
   for (int j = 1; j <= 5; ++j) {
     EXPECT_EQ(editor.Grid1->CellText(j, 1), xs[j - 1]) << j;
     EXPECT_EQ(editor.Grid1->CellText(j, 2), ys[j - 1]) << j;
+  }
+}
+
+TEST_F(DataEditorTest, TheDataButtonsOfTheDifferentialAndDelayWindowsOpenTheEditor) {
+  Forms::Show<Form1>();
+  const std::vector<std::pair<std::function<QWidget&()>, const char*>> buttons = {
+      {[]() -> QWidget& { return Forms::Show<Form8>(); }, "Command5"},
+      {[]() -> QWidget& { return Forms::Show<Form16>(); }, "Command4"},
+  };
+  for (const auto& [open, data] : buttons) {
+    Module1::RecordStore.RecSource = 4;
+    Module1::RecordStore.RecColumns = 2;
+    for (int i = 1; i <= 3; ++i) Module1::StoreRecordPoint(static_cast<int16_t>(i), i, i * 0.5f, 0);
+    QWidget& window = open();
+    Click(&window, data);
+    Form29& editor = Forms::get<Form29>();
+    EXPECT_TRUE(editor.isVisible()) << data;
+    EXPECT_EQ(editor.Text3->text(), "3");
+    EXPECT_EQ(editor.Grid1->CellText(3, 2), "1.5");
+    Forms::Unload<Form29>();
+    TestSupport::ProcessEvents();
   }
 }
 
