@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/field_text.h"
+#include "engine/field_stream.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/numtext.h"
@@ -23,7 +23,7 @@ bool ReadCount(const std::string& field, int16_t& count) {
 
 // One column of `count` fields (at least one unless the text has ended) into member `value`
 // of the points; the fields read, of which at most kMaxPoints are stored.
-int ReadColumn(Module1::FieldCursor& fields, int16_t count, PelmirTable& table, float Module1::RecPoint::*value) {
+int ReadColumn(Module1::FieldStream& fields, int16_t count, PelmirTable& table, float Module1::RecPoint::*value) {
   int read = 0;
   while (!fields.AtEnd()) {
     const float v = Module1::CheckedSingle(Module1::LeadingNumber(fields.Next()));
@@ -46,7 +46,7 @@ std::vector<std::string> PelmirLines(int16_t columns, int16_t rows,
 
 int16_t ParsePelmirTable(std::string_view text, PelmirTable& table) try {
   using namespace Module1::Msg;
-  Module1::FieldCursor fields(text);
+  Module1::FieldStream fields(Module1::ViewSource(text));
   if (fields.Next() != "PELMIR") return kFileFormat;
   int16_t columns = 0, count = 0;
   const bool columnsRead = ReadCount(fields.Next(), columns);

@@ -3,10 +3,10 @@
 // with its number of arguments, as a user calls them after start-up.
 //
 // main/function_file.cpp reads the fields with the Qt field reader, which splits them as
-// Module1::FieldCursor does, and registers each with Module1::RegisterStoredLine.
+// Module1::FieldStream does, and registers each with Module1::RegisterStoredLine.
 
 #include "engine/engine.h"
-#include "engine/field_text.h"
+#include "engine/field_stream.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
 #include "engine/protocol.h"
@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::Engine engine;
-  Module1::FieldCursor fields(std::string_view(reinterpret_cast<const char*>(data), size));
+  Module1::FieldStream fields(Module1::ViewSource(std::string_view(reinterpret_cast<const char*>(data), size)));
   Fuzz::Handler([&] {
     while (!fields.AtEnd())
       if (!Module1::RegisterStoredLine(fields.Next())) break;

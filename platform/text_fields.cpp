@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-FieldReader::FieldReader(QByteArray text) : text_(std::move(text)), cursor_(Text()) {}
+FieldReader::FieldReader(QByteArray text) : text_(std::move(text)), cursor_(Module1::ViewSource(Text())) {}
 
 std::optional<FieldReader> FieldReader::FromFile(const QString& path) {
   QFile file(path);

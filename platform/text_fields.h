@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "engine/field_stream.h"
-#include "engine/field_text.h"
 
 namespace Platform {
 
-// Reads the fields of a file's text as Module1::FieldCursor splits them.
+// Reads the fields of a file's text as Module1::FieldStream splits them.
 class FieldReader {
  public:
   explicit FieldReader(QByteArray text);
@@ -22,7 +21,7 @@ class FieldReader {
   static std::optional<FieldReader> FromFile(const QString& path);
 
   // No field left: the text is used up (a line end after the last field included).
-  bool AtEnd() const { return cursor_.AtEnd(); }
+  bool AtEnd() { return cursor_.AtEnd(); }
   // The next field (empty at the end).
   std::string Next() { return cursor_.Next(); }
   // The whole text read.
@@ -31,7 +30,7 @@ class FieldReader {
  private:
   // Copies and moves of a QByteArray share its bytes, so the cursor's view stays valid.
   QByteArray text_;
-  Module1::FieldCursor cursor_;
+  Module1::FieldStream cursor_;
 };
 
 // Writes the lines, each ended by CR LF, to a new file beside `path` that replaces the old
