@@ -24,6 +24,7 @@
 #include "platform/forms.h"
 #include "plots/Form10.h"
 #include "plots/Form11.h"
+#include "plots/Form12.h"
 #include "plots/Form18.h"
 #include "plots/Form19.h"
 #include "plots/Form2.h"
@@ -47,7 +48,7 @@ const std::vector<Window>& AllWindows() {
       Entry<Form1>("Form1"),   Entry<Form2>("Form2"),   Entry<Form3>("Form3"),   Entry<Form4>("Form4"),
       Entry<Form6>("Form6"),   Entry<Form7>("Form7"),   Entry<Form13>("Form13"), Entry<Form18>("Form18"),
       Entry<Form5>("Form5"), Entry<Form15>("Form15"), Entry<Form14>("Form14"), Entry<Form16>("Form16"),
-      Entry<Form20>("Form20"), Entry<Form10>("Form10"), Entry<Form11>("Form11"), Entry<Form19>("Form19"),
+      Entry<Form20>("Form20"), Entry<Form10>("Form10"), Entry<Form11>("Form11"), Entry<Form12>("Form12"), Entry<Form19>("Form19"),
       Entry<Form8>("Form8"),
   };
   return windows;
