@@ -25,6 +25,12 @@ using TestSupport::Click;
 using TestSupport::Type;
 using K = DrawCall::Kind;
 
+// TANDRO_SCREENSHOTS=folder keeps a picture of the window, to look at.
+void SaveScreenshot(QWidget& window, const char* name) {
+  if (const QString folder = qEnvironmentVariable("TANDRO_SCREENSHOTS"); !folder.isEmpty())
+    window.grab().save(QString("%1/%2.png").arg(folder, name));
+}
+
 class Views3dTest : public TestSupport::WindowTest {
  protected:
   void SetUp() override {
@@ -60,11 +66,7 @@ class Views3dTest : public TestSupport::WindowTest {
     EXPECT_EQ(Module1::StopFlag, 1) << what;
     EXPECT_TRUE(TestSupport::Dialogs().messageBoxes.empty()) << what;
   }
-  // TANDRO_SCREENSHOTS=folder keeps a picture of the map, to look at.
-  static void Screenshot(const char* name) {
-    if (const QString folder = qEnvironmentVariable("TANDRO_SCREENSHOTS"); !folder.isEmpty())
-      Map().grab().save(QString("%1/%2.png").arg(folder, name));
-  }
+  static void Screenshot(const char* name) { SaveScreenshot(Map(), name); }
 
   Platform::RecordingSurface recorder_;
   Form10* form_ = nullptr;
@@ -243,6 +245,7 @@ TEST_F(Form12Test, DecideKeepsTheAnglesInRange) {
     EXPECT_EQ(Module1::AxisAngleX, std::stod(c.shownX)) << c.x << " " << c.y;
     EXPECT_EQ(Module1::AxisAngleY, std::stod(c.shownY)) << c.x << " " << c.y;
     EXPECT_TRUE(dialog_->isVisible());
+    if (c.x == std::string("-1")) SaveScreenshot(*dialog_, "decide-clamped");
   }
   EXPECT_TRUE(TestSupport::Dialogs().messageBoxes.empty());
 }
