@@ -118,16 +118,6 @@ BENCHMARK(BM_ShadeCellsPlain)->Unit(benchmark::kMillisecond);
 
 // ---- The window ----
 
-// Counts the repaints of a widget.
-class PaintCounter : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint;
-    return false;
-  }
-  long paints = 0;
-};
-
 // The Contour window after Calc of x^2+y^2 on 100 x 100 cells, with its level boxes filled.
 Form10& ContourWindow(const char* lo, const char* hi, bool shaded) {
   WindowBench::App();
@@ -159,7 +149,7 @@ BENCHMARK(BM_PlotHundredLevels)->Arg(0)->Arg(1)->ArgName("shaded")->Unit(benchma
 void BM_RepaintsWhileDrawing(benchmark::State& state) {
   WindowBench::App();
   Form11& map = Forms::Show<Form11>();
-  PaintCounter counter;
+  WindowBench::PaintCounter counter;
   map.Display->installEventFilter(&counter);
   map.Display->SetScale(0, 0, 1, 1);
   long lines = 0;

@@ -2,6 +2,8 @@
 // What a benchmark of a window needs: the application on the offscreen platform with the
 // program's user interface installed, and a fresh engine with a text in the Function box.
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QString>
 
 #include "engine/module1.h"
@@ -22,6 +24,16 @@ inline QApplication& App() {
   Module1::InstallUi(&ui);
   return *app;
 }
+
+// Counts the repaints of a widget.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+  long paints = 0;
+};
 
 // A fresh engine and the text in the main window's Function box.
 inline void StartWith(const QString& function) {

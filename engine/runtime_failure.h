@@ -26,6 +26,12 @@ inline double Checked(double v) {
   Fail(std::isnan(v) ? kInvalidArgument : kOverflow);
 }
 
+// a / b: a divisor of 0 is a division by zero, a quotient beyond the Double range an overflow.
+inline double CheckedDivide(double a, double b) {
+  if (b == 0) Fail(kDivisionByZero);
+  return Checked(a / b);
+}
+
 // A value kept in single precision; beyond its range an overflow.
 inline float CheckedSingle(double v) {
   if (std::fabs(v) > FLT_MAX) Fail(kOverflow);

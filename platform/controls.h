@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 
@@ -31,6 +32,13 @@ inline QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& ca
   auto* f = new QGroupBox(caption, parent);
   f->setObjectName(name);
   return f;
+}
+
+// Paints one colour role of a control: a window's background, a box's base, a caption's text.
+inline void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = w->palette();
+  palette.setColor(role, colour);
+  w->setPalette(palette);
 }
 
 // Places a control at a position and size given in twips (15 to the pixel at 96 dpi).

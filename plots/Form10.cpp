@@ -6,10 +6,14 @@
 #include "main/main_window.h"
 #include "platform/controls.h"
 #include "plots/Form11.h"
+#include "plots/Form12.h"
 #include "plots/Form19.h"
 #include "plots/colour_shading.h"
 #include "plots/contour_map.h"
 #include "plots/grid_axis_boxes.h"
+#include "plots/hidden_lines.h"
+#include "plots/shaded_surface.h"
+#include "plots/wireframe.h"
 
 namespace {
 
@@ -68,14 +72,13 @@ Form10::Form10() : Forms::FormBase("Form10") {
   Label5 = MakeLabel(Frame4, "Label5");
   PlaceTwips(Label5, 360, 240, 1272, 252);
   setFixedSize((5268 + 7) / 15, (2940 + 7) / 15);
-  // Cube and Hide come with the 3-D views.
-  Command4->setEnabled(false);
-  Command5->setEnabled(false);
   ApplyCaptions(Captions(), 1);
 
   OnClick(Command1, &Form10::Command1_Click);
   OnClick(Command2, &Form10::Command2_Click);
   OnClick(Command3, &Form10::Command3_Click);
+  OnClick(Command4, &Form10::Command4_Click);
+  OnClick(Command5, &Form10::Command5_Click);
   OnClick(Command6, &Form10::Command6_Click);
   OnClick(Check1, &Form10::Check1_Click);
   OnClick(Check2, &Form10::Check2_Click);
@@ -132,7 +135,7 @@ void Form10::Command2_Click() {
   Module1::VarSource = -1;
   Unload();
   Forms::Unload<Form11>();
-  Forms::UnloadByName("Form12");
+  Forms::Unload<Form12>();
   Forms::Unload<Form19>();
 }
 
@@ -152,6 +155,38 @@ void Form10::Command3_Click() {
     Plots::TraceContourLevels(
         Grid, levels, [this](double xa, double ya, double xb, double yb) { DrawContourSegment(xa, ya, xb, yb); },
         [this] { return GoesOn(); });
+  });
+}
+
+Platform::Surface& Form10::Display() { return *Forms::get<Form11>().Display; }
+
+Plots::SurfaceView Form10::ShowSurfaceView() {
+  Forms::Show<Form11>();
+  return Plots::SetupSurfaceView(Display(), Module1::AxisAngleX, Module1::AxisAngleY);
+}
+
+void Form10::DrawSurfaceView(const std::function<void(const Plots::SurfaceView&)>& drawLines) {
+  Module1::RunGuard run;
+  if (run.Refused()) return;
+  Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
+    const Plots::SurfaceView view = ShowSurfaceView();
+    if (Module1::ColorMode == 1) {
+      Plots::DrawShadedSurface(&Form10::Display, view, Grid, ZMin, ZMax, [this] { return GoesOn(); });
+    } else {
+      drawLines(view);
+    }
+  });
+}
+
+// Cube: every row and column of the grid as a wireframe, without a yield.
+void Form10::Command4_Click() {
+  DrawSurfaceView([this](const Plots::SurfaceView& view) { Plots::DrawWireframe(Display(), view, Grid, ZMin, ZMax); });
+}
+
+// Hide: the wireframe without its hidden parts, with a yield after every line.
+void Form10::Command5_Click() {
+  DrawSurfaceView([this](const Plots::SurfaceView& view) {
+    Plots::DrawHiddenLines(&Form10::Display, view, Grid, ZMin, ZMax, ColumnEps, [this] { return GoesOn(); });
   });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The Contour window: samples an expression of x and y on a grid over a rectangle (Calc) and
-// draws its contour map, plain or colour-shaded, on the Contour Map window (Plot).
+// draws its contour map, plain or colour-shaded, on the Contour Map window (Plot), or the
+// sampled surface in 3-D: a wireframe (Cube), with hidden lines removed (Hide), or shaded.
 #include <QCheckBox>
+#include <functional>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include "platform/forms.h"
 #include "plots/level_grid.h"
 #include "plots/plot_frame.h"
+#include "plots/view3d.h"
 
 class Form10 : public Forms::FormBase {
   Q_OBJECT
@@ -24,6 +27,8 @@ class Form10 : public Forms::FormBase {
   void Command1_Click();  // Calc
   void Command2_Click();  // Close
   void Command3_Click();  // Plot
+  void Command4_Click();  // Cube
+  void Command5_Click();  // Hide
   void Command6_Click();  // Color: the colour-scheme dialog
   void Check1_Click();    // Color: shading on or off
   void Check2_Click();    // Print: persistent drawing on the map
@@ -57,7 +62,7 @@ class Form10 : public Forms::FormBase {
   QPushButton* Command3;
   QCheckBox* Check1;
   QCheckBox* Check2;
-  QPushButton* Command4;  // Cube and Hide: the 3-D views
+  QPushButton* Command4;
   QPushButton* Command5;
   QPushButton* Command6;
   QPushButton* Command2;
@@ -74,4 +79,11 @@ class Form10 : public Forms::FormBase {
   Plots::PlotRect Rect() const { return {Grid.XMin, Grid.XMax, Grid.YMin, Grid.YMax}; }
   // False once the run is to end: a stop, or this window closed while the run yielded.
   bool GoesOn();
+  // Shows the Contour Map window and sets it up for a 3-D view at the current axis angles.
+  Plots::SurfaceView ShowSurfaceView();
+  // A 3-D view on that window: its lines, or the shaded surface while the shading is on. One
+  // view at a time; it leaves StopFlag as it finds it, and a failure ends it quietly.
+  void DrawSurfaceView(const std::function<void(const Plots::SurfaceView&)>& drawLines);
+  // The Contour Map window's surface, loaded again (hidden) when it was closed.
+  static Platform::Surface& Display();
 };

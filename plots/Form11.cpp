@@ -3,6 +3,7 @@
 #include "engine/module1.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
+#include "plots/Form12.h"
 
 Form11::Form11() : Forms::FormBase("Form11") {
   using namespace Platform;
@@ -18,11 +19,10 @@ Form11::Form11() : Forms::FormBase("Form11") {
   PlaceTwips(Command3, 1320, 3720, 732, 252);
   PlaceTwips(Command1, 3360, 3720, 732, 252);
   setFixedSize(Display->size());
-  // The axis-angle dialog comes with the 3-D views.
-  Command2->setEnabled(false);
   ApplyCaptions(Captions(), 1);
 
   OnClick(Command1, &Form11::Command1_Click);
+  OnClick(Command2, &Form11::Command2_Click);
   OnClick(Command3, &Form11::Command3_Click);
 }
 
@@ -41,7 +41,9 @@ void Form11::SetJapaneseCaptions() { Platform::ApplyCaptions(Captions(), 2); }
 
 void Form11::Command1_Click() {
   Unload();
-  Forms::UnloadByName("Form12");
+  Forms::Unload<Form12>();
 }
+
+void Form11::Command2_Click() { Forms::Show<Form12>(); }
 
 void Form11::Command3_Click() { Platform::PrintWindowImage(this); }

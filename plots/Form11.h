@@ -16,11 +16,12 @@ class Form11 : public Forms::FormBase {
   std::vector<Platform::Caption> Captions();
 
   void Command1_Click();  // Close
+  void Command2_Click();  // Angle: the axis-angle dialog of the 3-D views
   void Command3_Click();  // Print
 
   // The whole client area: the window itself is the drawing surface.
   Platform::DrawingSurface* Display;
-  QPushButton* Command2;  // Angle: opens the axis-angle dialog of the 3-D views
+  QPushButton* Command2;
   QPushButton* Command3;
   QPushButton* Command1;
 };

@@ -9,10 +9,8 @@ namespace {
 QRadioButton* MakeOption(QWidget* parent, const char* name, QColor captionColour) {
   auto* option = new QRadioButton(parent);
   option->setObjectName(name);
-  QPalette palette = option->palette();
-  palette.setColor(QPalette::WindowText, captionColour);
-  palette.setColor(QPalette::ButtonText, captionColour);
-  option->setPalette(palette);
+  Platform::SetColour(option, QPalette::WindowText, captionColour);
+  Platform::SetColour(option, QPalette::ButtonText, captionColour);
   return option;
 }
 
@@ -20,9 +18,7 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, QColor captionColour
 
 Form19::Form19() : Forms::FormBase("Form19") {
   using namespace Platform;
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, QColor(192, 192, 192));
-  setPalette(grey);
+  SetColour(this, QPalette::Window, QColor(192, 192, 192));
   setAutoFillBackground(true);
   Frame1 = MakeFrame(this, "Frame1");
   PlaceTwips(Frame1, 240, 120, 1572, 2292);

@@ -16,9 +16,7 @@ void SelectScheme(int16_t& scheme) {
 }
 
 uint8_t LevelByte(double h, double zMin, double zMax) {
-  const double range = zMax - zMin;
-  if (range == 0) Module1::Fail(Module1::kDivisionByZero);
-  return Module1::RoundByte(Checked(Checked((h - zMin) * 255) / range));
+  return Module1::RoundByte(Module1::CheckedDivide(Checked((h - zMin) * 255), zMax - zMin));
 }
 
 int32_t ShadeColour(double h, double zMin, double zMax) {

@@ -477,10 +477,8 @@ TEST_F(Form10Test, CaptionsFollowTheLanguage) {
     EXPECT_EQ(Map().Command2->text(), QString(c.angle));
     EXPECT_EQ(Forms::get<Form19>().windowTitle(), QString(c.situation));
     EXPECT_EQ(Forms::get<Form19>().Option5->text(), QString(c.multi));
-    // The 3-D views are not there yet.
-    EXPECT_FALSE(f.Command4->isEnabled());
-    EXPECT_FALSE(f.Command5->isEnabled());
-    EXPECT_FALSE(Map().Command2->isEnabled());
+    EXPECT_EQ(f.Command4->text(), QString(c.language == 2 ? "立体" : "Cube"));
+    EXPECT_EQ(f.Command5->text(), QString(c.language == 2 ? "隠線" : "Hide"));
   }
 }
 

@@ -31,6 +31,7 @@
 #include "platform/forms.h"
 #include "plots/Form10.h"
 #include "plots/Form11.h"
+#include "plots/Form12.h"
 #include "plots/Form18.h"
 #include "plots/Form19.h"
 #include "plots/Form2.h"
@@ -57,6 +58,7 @@ const std::vector<Window>& AllWindows() {
       Entry<Form20>("Form20"), Entry<Form10>("Form10"), Entry<Form11>("Form11"), Entry<Form19>("Form19"),
       Entry<Form8>("Form8"), Entry<Form21>("Form21"), Entry<Form23>("Form23"), Entry<Form24>("Form24"),
       Entry<Form9>("Form9"), Entry<Form25>("Form25"), Entry<Form26>("Form26"), Entry<Form29>("Form29"),
+      Entry<Form12>("Form12"),
   };
   return windows;
 }
