@@ -332,6 +332,10 @@ TEST_F(TestWindowTest, JapaneseCaptionsAndTheSameVerdicts) {
     Fill(w, {"10", "-1", "", "12", "2", "17"});
     Click(&w, "Command1");
     EXPECT_EQ(Result(w), Row({"4.", "2.12", kMeanDiffers})) << c.language;
+    Fill(w, {"10", "-1", "", "11", "2", "17"});
+    Click(&w, "Command1");
+    EXPECT_EQ(Result(w), Row({"2.", "2.12", kMeanDoesNotDiffer})) << c.language;
+    EXPECT_EQ(TestSupport::TextsThatDoNotFit(&w), std::vector<std::string>()) << c.language;  // the longest verdict
     Fill(w, {"", "2", "10", "", "2", "10"});
     Click(&w, "Command2");
     EXPECT_EQ(Result(w), Row({"1.", "3.19", kVariancesDoNotDiffer})) << c.language;
