@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "data/Form26.h"
+#include "data/Form27.h"
 #include "data/Form29.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
@@ -91,8 +92,6 @@ Form25::Form25() : FormBase("Form25") {
   Command6 = MakeButton(this, "Command6");
   Command7 = MakeButton(this, "Command7");
   Command8 = MakeButton(this, "Command8");
-  // Test opens the test window, which is not built yet.
-  Command6->setEnabled(false);
 
   auto* counts = new QGridLayout;
   counts->addWidget(Label1, 0, 0);
@@ -123,6 +122,7 @@ Form25::Form25() : FormBase("Form25") {
   OnClick(Command3, &Form25::Command3_Click);
   OnClick(Command4, &Form25::Command4_Click);
   OnClick(Command5, &Form25::Command5_Click);
+  OnClick(Command6, &Form25::Command6_Click);
   OnClick(Command7, &Form25::Command7_Click);
   OnClick(Command8, &Form25::Command8_Click);
 }
@@ -277,12 +277,14 @@ void Form25::Command5_Click() {
   for (int i = 1; i <= 19; ++i) sheet.Text[i]->setText(FromEngine(Stats::StatText(results[i - 1])));
 }
 
+void Form25::Command6_Click() { Forms::Show<Form27>(); }
+
 void Form25::Command7_Click() { Platform::PrintWindowImage(this); }
 
 // Close: the statistics windows all go.
 void Form25::Command8_Click() {
   Unload();
   Forms::Unload<Form26>();
-  Forms::UnloadByName("Form27");
+  Forms::Unload<Form27>();
   Forms::Unload<Form29>();
 }

@@ -29,6 +29,7 @@ class Form25 : public Forms::FormBase {
   void Command3_Click();  // Regres
   void Command4_Click();  // Data
   void Command5_Click();  // MultReg
+  void Command6_Click();  // Test
   void Command7_Click();  // Print
   void Command8_Click();  // Close
 

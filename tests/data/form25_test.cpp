@@ -8,6 +8,7 @@
 
 #include "data/Form25.h"
 #include "data/Form26.h"
+#include "data/Form27.h"
 #include "data/Form29.h"
 #include "data/pelmir_file.h"
 #include "engine/messages.h"
@@ -75,7 +76,7 @@ TEST_F(StatisticsWindowTest, TheStatButtonShowsWhatTheStoreHolds) {
     EXPECT_EQ(w.Label3->text(), c.counts ? "2" : "") << c.source;
     EXPECT_EQ(w.Label4->text(), c.counts ? "321" : "") << c.source;
     EXPECT_EQ(w.Text1->text(), "1");
-    EXPECT_FALSE(w.Command6->isEnabled());  // Test: the test window comes later
+    EXPECT_TRUE(w.Command6->isEnabled());
     Forms::UnloadAll();
     TestSupport::ProcessEvents();
   }
@@ -272,11 +273,14 @@ TEST_F(StatisticsWindowTest, CloseTakesTheSheetAndTheEditorWithIt) {
   Form25& w = Open();
   Click(&w, "Command5");
   Click(&w, "Command4");
-  ASSERT_TRUE(Forms::IsLoaded<Form26>() && Forms::IsLoaded<Form29>());
+  Click(&w, "Command6");
+  ASSERT_TRUE(Forms::IsLoaded<Form26>() && Forms::IsLoaded<Form29>() && Forms::IsLoaded<Form27>());
+  EXPECT_TRUE(Forms::get<Form27>().isVisible());
   Click(&w, "Command8");
   TestSupport::ProcessEvents();
   EXPECT_FALSE(Forms::IsLoaded<Form25>());
   EXPECT_FALSE(Forms::IsLoaded<Form26>());
+  EXPECT_FALSE(Forms::IsLoaded<Form27>());
   EXPECT_FALSE(Forms::IsLoaded<Form29>());
   EXPECT_TRUE(Forms::IsLoaded<Form1>());
 }
