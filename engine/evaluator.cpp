@@ -462,6 +462,23 @@ double EvaluatePostfix(int16_t m) {
   return v;
 }
 
+void PrepareKeptRow(const TokText* value, const int16_t* kind, int16_t* link, int16_t m) {
+  // Only a name reads its repeats; a number's link is never read.
+  auto isName = [&](int i) { return kind[i] == 3 && value[i].KnownClass() == TokText::Class::Other; };
+  for (int i = 1; i <= m; ++i) link[i] = 0;
+  for (int i = 1; i <= m; ++i) {
+    if (!isName(i) || link[i] > 0) continue;
+    for (int j = i + 1; j <= m; ++j)
+      if (link[j] == 0 && isName(j) && value[j].SameText(value[i])) link[j] = static_cast<int16_t>(i);
+  }
+  PrepareSteps({value, kind, link}, m);
+}
+
+double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+  NameValues names;
+  return Run<false>({value, kind, link}, m, names);
+}
+
 void PrimeRow(int16_t m) {
   LinkRepeatedOperands(m);
   for (int i = 1; i <= m; ++i) TokenValue[i].Prime();
