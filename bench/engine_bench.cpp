@@ -240,9 +240,12 @@ class TableReporter : public benchmark::ConsoleReporter {
       const double ratio = engine.Median() / muparser.Median();
       std::string text = e.engine;
       if (e.function) text += "` with `" + std::string(e.function);
-      std::printf("| `%s` | %.1f | %.0f %% | %.1f | %.1f | %.0f %% | %.2f | %.0f | %s | %.2f |\n", text.c_str(),
+      // A text that calls a user function needs the function registered: its compile is not timed.
+      char compile[32] = "-";
+      if (!e.function) std::snprintf(compile, sizeof compile, "%.2f", Get(std::string("Compile/") + e.engine).Median() / 1000);
+      std::printf("| `%s` | %.1f | %.0f %% | %.1f | %.1f | %.0f %% | %.2f | %.0f | %s | %s |\n", text.c_str(),
                   engine.Median(), 100 * engine.Spread(), engine.best, muparser.Median(), 100 * muparser.Spread(),
-                  ratio, e.limit, ratio <= e.limit ? "yes" : "no", Get(std::string("Compile/") + e.engine).Median() / 1000);
+                  ratio, e.limit, ratio <= e.limit ? "yes" : "no", compile);
     }
     const Figures& longest = Get("Compile/99 tokens");
     std::printf("\n| engine only | median | spread | fastest |\n|---|---:|---:|---:|\n");
