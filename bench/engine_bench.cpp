@@ -2,9 +2,9 @@
 // the engine on the road a plot takes (compile once into a saved row, then evaluate the row at
 // each point). Prints the nanoseconds per point of each, their ratio, and the other figures.
 //
-// Each benchmark repeats a sweep (1000 points, or one compile) and keeps the fastest sweep as
-// well as Google Benchmark's mean: on a shared machine the mean also measures the neighbours,
-// while the fastest sweep is what the code costs.
+// Each benchmark repeats a sweep (1000 points, or one compile); every repetition reports the
+// median sweep and the fastest. The tables give the median of the repetitions' medians, the
+// spread of those medians and the fastest sweep of all.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -26,19 +26,44 @@ constexpr int kPoints = 1000;
 
 struct Expression {
   const char* engine;
-  const char* muparser;
-  double limit;  // the most the engine may cost, in muparser's cost
+  const char* muparser;  // with a sum: the summand, evaluated for k = 1..terms and added up
+  double limit;          // the most the engine may cost, in muparser's cost
+  const char* function = nullptr;  // a user function registered before the compile
+  int terms = 0;
 };
-// A name used more than once costs the engine a 15-digit round trip of its value.
+// Limits: 2 for an ordinary form, 3 where the variable is repeated (its later occurrences read
+// its 15-digit round trip) and for a sum, 10 for a user-function call against its body inline.
 const Expression kExpressions[] = {
     {"x+5", "x+5", 2},
     {"(x+5)*2", "(x+5)*2", 2},
-    {"1/(x+1)+2/(x+2)+3/(x+3)", "1/(x+1)+2/(x+2)+3/(x+3)", 2},
-    {"sqr(x^1.5+x^2.5)", "sqrt(x^1.5+x^2.5)", 2},
-    {"sin(2*x)+cos(PI/x)", "sin(2*x)+cos(_pi/x)", 2},
-    {"(x^2/sin(2*PI/x))-x/2", "(x^2/sin(2*_pi/x))-x/2", 2},
-    {"x*x+x", "x*x+x", 5},
+    {"5+x", "5+x", 2},
+    {"2*x+5", "2*x+5", 2},
+    {"((x-1)*(2+3))/7", "((x-1)*(2+3))/7", 2},
+    {"sqr(abs(sin(x))+1)", "sqrt(abs(sin(x))+1)", 2},
+    {"exp(-x/10)*2", "exp(-x/10)*2", 2},
+    {"x-1+2-3+4-5+6-7+8-9+10-11+12-13+14-15+16-17+18-19+20", "x-1+2-3+4-5+6-7+8-9+10-11+12-13+14-15+16-17+18-19+20", 2},
+    {"1/(x+1)+2/(x+2)+3/(x+3)", "1/(x+1)+2/(x+2)+3/(x+3)", 3},
+    {"sqr(x^1.5+x^2.5)", "sqrt(x^1.5+x^2.5)", 3},
+    {"sin(2*x)+cos(PI/x)", "sin(2*x)+cos(_pi/x)", 3},
+    {"(x^2/sin(2*PI/x))-x/2", "(x^2/sin(2*_pi/x))-x/2", 3},
+    {"x*x", "x*x", 3},
+    {"x*x+x", "x*x+x", 3},
+    {"1+x*(2+x*(3+x*(4+x*(5+x))))", "1+x*(2+x*(3+x*(4+x*(5+x))))", 3},
+    {"sgm(x^k/k,1,50,k)", "x^k/k", 3, nullptr, 50},
+    {"sgm(sin(x*k)/k,1,200,k)", "sin(x*k)/k", 3, nullptr, 200},
+    {"sgm(k^2,1,1000,k)", "k^2", 3, nullptr, 1000},
+    {"f(x)*2", "(x^2+1)*2", 10, "f(t)=t^2+1"},
+    {"f(x)+x", "x^2+1+x", 10, "f(t)=t^2+1"},
+    {"g(x,3)", "x*3+x/3", 10, "g(a,b)=a*b+a/b"},
+    {"2*g(x,x+1)", "2*(x*(x+1)+x/(x+1))", 10, "g(a,b)=a*b+a/b"},
 };
+
+// A text of 99 tokens, the longest a compile takes (100 is the limit).
+std::string LongText() {
+  std::string text = "x";
+  for (int k = 1; k < 50; ++k) text += (k % 2 ? "+" : "-") + std::to_string(k);
+  return text;
+}
 
 // The points of every sweep: inside (2, 9.2), where no expression has a pole.
 const std::vector<double>& Points() {
@@ -66,19 +91,22 @@ bool Compile(const char* text, Module1::SavedRow& row) {
   return Module1::CompileText(text, Module1::OneVariableCompile(24), row);
 }
 
-// Runs sweep once per iteration; the counter "best" is the fastest sweep in nanoseconds per
-// item. sweep returns false when the engine failed.
+// Runs sweep once per iteration; the counters "median" and "best" are the median and the
+// fastest sweep in nanoseconds per item. sweep returns false when the engine failed.
 template <class Sweep>
 void Measure(benchmark::State& state, int items, Sweep sweep) {
-  double best = INFINITY;
+  std::vector<double> took;
+  took.reserve(1 << 16);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (!sweep()) return state.SkipWithError("the engine failed");
-    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
+    const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - start;
+    if (took.size() < took.capacity()) took.push_back(t.count());
   }
   state.SetItemsProcessed(state.iterations() * items);
-  state.counters["best"] = best / items;
+  std::sort(took.begin(), took.end());
+  state.counters["median"] = took[took.size() / 2] / items;
+  state.counters["best"] = took.front() / items;
 }
 
 bool EngineSweep(const Module1::SavedRow& row) {
@@ -90,34 +118,60 @@ bool EngineSweep(const Module1::SavedRow& row) {
   return true;
 }
 
-void BM_Engine(benchmark::State& state, const char* text) {
-  Module1::ScriptedUi ui;
+// A fresh engine with the expression's function registered, and the expression compiled.
+bool Prepare(const Expression& e, Module1::ScriptedUi& ui, Module1::SavedRow& row) {
   FreshEngine(ui);
+  if (e.function) {
+    Module1::VarSource = -1;
+    if (!Module1::RegisterFunction(e.function)) return false;
+    Module1::VarSource = 1;
+  }
+  return Compile(e.engine, row);
+}
+
+void BM_Engine(benchmark::State& state, const Expression* e) {
+  Module1::ScriptedUi ui;
   static Module1::SavedRow row;
-  if (!Compile(text, row)) return state.SkipWithError("compile failed");
+  if (!Prepare(*e, ui, row)) return state.SkipWithError("compile failed");
   Measure(state, kPoints, [] { return EngineSweep(row); });
 }
 
-void BM_Muparser(benchmark::State& state, const char* text) {
+// muparser at x, or its sum over k = 1..terms.
+struct Muparser {
   mu::Parser parser;
-  double x = 0;
-  parser.DefineVar("x", &x);
-  parser.SetExpr(text);
-  Measure(state, kPoints, [&] {
-    for (double p : Points()) {
-      x = p;
-      benchmark::DoNotOptimize(parser.Eval());
+  double x = 0, k = 0;
+  int terms;
+  explicit Muparser(const Expression& e) : terms(e.terms) {
+    parser.DefineVar("x", &x);
+    parser.DefineVar("k", &k);
+    parser.SetExpr(e.muparser);
+  }
+  double At(double p) {
+    x = p;
+    if (terms == 0) return parser.Eval();
+    double sum = 0;
+    for (int j = 1; j <= terms; ++j) {
+      k = j;
+      sum += parser.Eval();
     }
+    return sum;
+  }
+};
+
+void BM_Muparser(benchmark::State& state, const Expression* e) {
+  Muparser mu(*e);
+  Measure(state, kPoints, [&] {
+    for (double p : Points()) benchmark::DoNotOptimize(mu.At(p));
     return true;
   });
 }
 
 // Compiling a text into a saved row, as a plot does once per run.
-void BM_Compile(benchmark::State& state, const char* text) {
+void BM_Compile(benchmark::State& state, std::string text) {
   Module1::ScriptedUi ui;
   FreshEngine(ui);
   static Module1::SavedRow row;
-  Measure(state, 1, [&] { return Compile(text, row); });
+  Measure(state, 1, [&] { return Compile(text.c_str(), row); });
 }
 
 // integ is computed while compiling: 10001 evaluations of the integrand per compile.
@@ -128,45 +182,16 @@ void BM_IntegralCompile(benchmark::State& state) {
   Measure(state, 1, [] { return Compile("integ(x^2,0,1,10000)", row); });
 }
 
-// sgm is resolved at every point: 1000 evaluations of the summand per point.
-void BM_SumPerPoint(benchmark::State& state) {
-  Module1::ScriptedUi ui;
-  FreshEngine(ui);
-  static Module1::SavedRow row;
-  if (!Compile("sgm(k^2,1,1000,k)", row)) return state.SkipWithError("compile failed");
-  Measure(state, 1, [] {
-    double v;
-    return Module1::EvaluateAt(row, 2.5, v);
-  });
-}
-
-// A call of a registered user function at every point.
-void BM_UserFunctionPerPoint(benchmark::State& state) {
-  Module1::ScriptedUi ui;
-  FreshEngine(ui);
-  Module1::VarSource = -1;
-  if (!Module1::RegisterFunction("f(t)=t^2+1")) return state.SkipWithError("registration failed");
-  Module1::VarSource = 1;
-  static Module1::SavedRow row;
-  if (!Compile("f(x)+x", row)) return state.SkipWithError("compile failed");
-  Measure(state, kPoints, [] { return EngineSweep(row); });
-}
-
 // The engine and muparser must compute the same curve, or the comparison means nothing.
 bool SameValues(const Expression& e) {
   Module1::ScriptedUi ui;
-  FreshEngine(ui);
   Module1::SavedRow row;
-  if (!Compile(e.engine, row)) return false;
-  mu::Parser parser;
-  double x = 0;
-  parser.DefineVar("x", &x);
-  parser.SetExpr(e.muparser);
+  if (!Prepare(e, ui, row)) return false;
+  Muparser mu(e);
   for (double p : Points()) {
     double v;
     if (!Module1::EvaluateAt(row, p, v)) return false;
-    x = p;
-    const double w = parser.Eval();
+    const double w = mu.At(p);
     if (std::fabs(v - w) > 1e-9 * std::fmax(1.0, std::fabs(w))) {
       std::fprintf(stderr, "%s at %.17g: engine %.17g, muparser %.17g\n", e.engine, p, v, w);
       return false;
@@ -176,43 +201,68 @@ bool SameValues(const Expression& e) {
 }
 
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-// The console output, then the tables of the fastest sweeps.
+// The console output, then the tables: the median of the repetitions' median sweeps, their
+// spread ((max - min) / median) and the fastest sweep of all.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // With repetitions the fastest sweep of them all.
-    for (const Run& run : runs) {
-      auto best = run.counters.find("best");
-      const bool measured = run.run_type == Run::RT_Iteration || run.aggregate_name == "min";
-      if (run.error_occurred || !measured || best == run.counters.end()) continue;
-      auto [it, added] = best_.emplace(run.run_name.function_name, best->second.value);
-      if (!added) it->second = std::min(it->second, best->second.value);
+  struct Figures {
+    std::vector<double> medians;
+    double best = INFINITY;
+    double Median() const {
+      std::vector<double> m = medians;
+      std::sort(m.begin(), m.end());
+      return m.empty() ? NAN : m.size() % 2 ? m[m.size() / 2] : (m[m.size() / 2 - 1] + m[m.size() / 2]) / 2;
     }
-    ConsoleReporter::ReportRuns(runs);
+    double Spread() const { return medians.empty() ? NAN : (Max(medians) - Min(medians)) / Median(); }
+  };
+  // Every repetition counts; the console shows the aggregates of repetitions only.
+  void ReportRuns(const std::vector<Run>& runs) override {
+    std::vector<Run> shown;
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
+      auto median = run.counters.find("median"), best = run.counters.find("best");
+      if (run.error_occurred || run.run_type != Run::RT_Iteration || median == run.counters.end()) continue;
+      Figures& f = figures_[run.run_name.function_name];
+      f.medians.push_back(median->second.value);
+      f.best = std::min(f.best, best->second.value);
+    }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n| expression | engine ns/point | muparser ns/point | ratio | limit | compile us |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    std::printf("\n| expression | engine ns/point | spread | fastest | muparser ns/point | spread | ratio | limit | met | compile us |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---|---:|\n");
     for (const Expression& e : kExpressions) {
-      const double engine = Best(std::string("Engine/") + e.engine);
-      const double muparser = Best(std::string("Muparser/") + e.engine);
-      std::printf("| `%s` | %.1f | %.1f | %.2f | %.0f | %.2f |\n", e.engine, engine, muparser, engine / muparser,
-                  e.limit, Best(std::string("Compile/") + e.engine) / 1000);
+      const Figures& engine = Get(std::string("Engine/") + e.engine);
+      const Figures& muparser = Get(std::string("Muparser/") + e.engine);
+      const double ratio = engine.Median() / muparser.Median();
+      std::string text = e.engine;
+      if (e.function) text += "` with `" + std::string(e.function);
+      // A text that calls a user function needs the function registered: its compile is not timed.
+      char compile[32] = "-";
+      if (!e.function) std::snprintf(compile, sizeof compile, "%.2f", Get(std::string("Compile/") + e.engine).Median() / 1000);
+      std::printf("| `%s` | %.1f | %.0f %% | %.1f | %.1f | %.0f %% | %.2f | %.0f | %s | %s |\n", text.c_str(),
+                  engine.Median(), 100 * engine.Spread(), engine.best, muparser.Median(), 100 * muparser.Spread(),
+                  ratio, e.limit, ratio <= e.limit ? "yes" : "no", compile);
     }
-    std::printf("\n| engine only | figure |\n|---|---:|\n");
-    std::printf("| compile `integ(x^2,0,1,10000)` | %.0f us |\n", Best("BM_IntegralCompile") / 1000);
-    std::printf("| `sgm(k^2,1,1000,k)` per point | %.0f us |\n", Best("BM_SumPerPoint") / 1000);
-    std::printf("| `f(x)+x` with `f(t)=t^2+1` per point | %.0f ns |\n", Best("BM_UserFunctionPerPoint"));
+    const Figures& longest = Get("Compile/99 tokens");
+    std::printf("\n| engine only | median | spread | fastest |\n|---|---:|---:|---:|\n");
+    std::printf("| compile a text of 99 tokens | %.1f us | %.0f %% | %.1f us |\n", longest.Median() / 1000,
+                100 * longest.Spread(), longest.best / 1000);
+    const Figures& integral = Get("BM_IntegralCompile");
+    std::printf("| compile `integ(x^2,0,1,10000)` | %.0f us | %.0f %% | %.0f us |\n", integral.Median() / 1000,
+                100 * integral.Spread(), integral.best / 1000);
   }
 
  private:
-  double Best(const std::string& name) const {
-    auto it = best_.find(name);
-    return it == best_.end() ? NAN : it->second;
+  const Figures& Get(const std::string& name) const {
+    static const Figures none;
+    auto it = figures_.find(name);
+    return it == figures_.end() ? none : it->second;
   }
-  std::map<std::string, double> best_;
+  std::map<std::string, Figures> figures_;
 };
 
 }  // namespace
@@ -223,13 +273,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "engine and muparser differ on %s\n", e.engine);
       return 1;
     }
-    benchmark::RegisterBenchmark((std::string("Engine/") + e.engine).c_str(), BM_Engine, e.engine)->ComputeStatistics("min", Min);
-    benchmark::RegisterBenchmark((std::string("Muparser/") + e.engine).c_str(), BM_Muparser, e.muparser)->ComputeStatistics("min", Min);
-    benchmark::RegisterBenchmark((std::string("Compile/") + e.engine).c_str(), BM_Compile, e.engine)->ComputeStatistics("min", Min);
+    benchmark::RegisterBenchmark((std::string("Engine/") + e.engine).c_str(), BM_Engine, &e);
+    benchmark::RegisterBenchmark((std::string("Muparser/") + e.engine).c_str(), BM_Muparser, &e);
+    if (!e.function) benchmark::RegisterBenchmark((std::string("Compile/") + e.engine).c_str(), BM_Compile, e.engine);
   }
-  benchmark::RegisterBenchmark("BM_IntegralCompile", BM_IntegralCompile)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
-  benchmark::RegisterBenchmark("BM_SumPerPoint", BM_SumPerPoint)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
-  benchmark::RegisterBenchmark("BM_UserFunctionPerPoint", BM_UserFunctionPerPoint)->ComputeStatistics("min", Min);
+  benchmark::RegisterBenchmark("Compile/99 tokens", BM_Compile, LongText());
+  benchmark::RegisterBenchmark("BM_IntegralCompile", BM_IntegralCompile)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TableReporter reporter;

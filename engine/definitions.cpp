@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "engine/classified_names.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
@@ -207,18 +209,104 @@ bool RegisterStoredLine(std::string line) {
   return true;
 }
 
-double CallUserFunction(const std::string& name, const double* args, int16_t p) {
-  // The caller's postfix row and integral slots, put back however the call ends (the caller
-  // evaluates its row in place). One buffer per nesting depth, kept for reuse.
+namespace {
+
+// The compiled body of a registered row, kept for its next calls while the row's token texts,
+// its parameters and the kinds of the body's names stay as they were compiled. Only a body
+// without integ or sgm, whose parameters start with a letter or "_", is kept.
+struct CompiledBody {
+  bool kept = false;
+  std::vector<std::string> tokens, params;
+  ClassifiedNames names;
+  int16_t count = 0;
+  std::array<TokText, kMaxTokens + 1> value;
+  std::array<int16_t, kMaxTokens + 1> kind{};
+  // The entries that take an argument: entry, parameter.
+  std::vector<std::pair<int16_t, int16_t>> arguments;
+
+  bool Fits(const UserFuncHeadRow& head, const UserFuncBodyRow& body) const {
+    if (!kept || body.Count != static_cast<int>(tokens.size()) || head.ParamCount != static_cast<int>(params.size()))
+      return false;
+    for (int i = 1; i <= body.Count; ++i)
+      if (body.Text[i] != tokens[i - 1]) return false;
+    for (int i = 1; i <= head.ParamCount; ++i)
+      if (head.Param[i] != params[i - 1]) return false;
+    return names.StillAlike();
+  }
+
+  // Keeps the postfix row of n entries just compiled from the body.
+  void Keep(const UserFuncHeadRow& head, const UserFuncBodyRow& body, int16_t n) {
+    kept = false;
+    for (int i = 1; i <= head.ParamCount; ++i) {
+      const std::string& param = head.Param[i];
+      if (param.empty() || !(std::isalpha(static_cast<unsigned char>(param[0])) || param[0] == '_')) return;
+    }
+    tokens.assign(body.Text.begin() + 1, body.Text.begin() + 1 + body.Count);
+    params.assign(head.Param.begin() + 1, head.Param.begin() + 1 + head.ParamCount);
+    names.Record(UserFuncBody[UserFuncNext]);
+    count = n;
+    arguments.clear();
+    for (int j = 1; j <= n; ++j) {
+      value[j] = TokenValue[j];
+      kind[j] = TokenKind[j];
+      for (int i = 1; i <= head.ParamCount; ++i)
+        if (value[j] == head.Param[i]) {
+          arguments.emplace_back(j, i);
+          break;
+        }
+      value[j].Prime();
+    }
+    kept = true;
+  }
+};
+std::array<CompiledBody, kMaxRows + 1> compiledBodies;
+
+// The row a kept body is evaluated in, one per nesting depth.
+struct CallRow {
+  std::array<TokText, kMaxTokens + 1> value;
+  std::array<int16_t, kMaxTokens + 1> kind, link;
+};
+
+// Any failure inside a call ends it as a failure of the enclosing evaluation; the step that
+// failed has already shown its message.
+double CallFailed() {
+  ErrorFlag = 1;
+  return 0.0;
+}
+
+// A call of a kept body: its row with the arguments, evaluated apart from the caller's row.
+double CallKept(const CompiledBody& body, const double* args) {
+  static std::vector<std::unique_ptr<CallRow>> rows;
+  while (static_cast<int>(rows.size()) < callDepth) rows.push_back(std::make_unique<CallRow>());
+  CallRow& row = *rows[callDepth - 1];
+  const int16_t n = body.count;
+  for (int j = 1; j <= n; ++j) {
+    row.value[j] = body.value[j];
+    row.kind[j] = body.kind[j];
+  }
+  for (const auto& [entry, param] : body.arguments) row.value[entry].SetNumber(args[param]);
+  // As the resolution of a body without integrals and sums leaves it.
+  IntegActive = IntegActive == 1 ? 1 : -1;
+  PrepareKeptRow(row.value.data(), row.kind.data(), row.link.data(), n);
+  const double v = EvaluateKeptRow(row.value.data(), row.kind.data(), row.link.data(), n);
+  if (ErrorFlag == 1) return CallFailed();
+  return v;
+}
+
+// A call that compiles the body: tokens, postfix, the arguments into the row and the integral
+// slots, integrals, sums, evaluation. The caller's postfix row and integral slots are put back
+// however the call ends (the caller evaluates its row in place).
+double CallCompiling(int k, const double* args, int16_t p) {
   struct Saved {
     std::array<TokText, kMaxTokens + 1> value;
     std::array<int16_t, kMaxTokens + 1> kind, prec, link;
     std::array<IntegSlotRow, kMaxSlots + 1> slots;
     int16_t slotCount;
   };
+  // One buffer per nesting depth, kept for reuse.
   static std::vector<std::unique_ptr<Saved>> buffers;
-  if (static_cast<int>(buffers.size()) <= callDepth) buffers.push_back(std::make_unique<Saved>());
-  Saved& saved = *buffers[callDepth];
+  while (static_cast<int>(buffers.size()) < callDepth) buffers.push_back(std::make_unique<Saved>());
+  Saved& saved = *buffers[callDepth - 1];
   KeepRow(kMaxTokens, saved.value, saved.kind, saved.prec, saved.link);
   saved.slots = IntegSlot;
   saved.slotCount = IntegCount;
@@ -228,37 +316,19 @@ double CallUserFunction(const std::string& name, const double* args, int16_t p) 
       RestoreRow(kMaxTokens, s.value, s.kind, s.prec, s.link);
       IntegSlot = s.slots;
       IntegCount = s.slotCount;
-      --callDepth;
     }
   } restore{saved};
-  ++callDepth;
 
-  int k = 0;
-  for (int r = 1, last = UserFuncNext - 1; r <= last && k == 0; ++r)
-    if (UserFuncHead[r].Name == name && UserFuncHead[r].ParamCount == p) k = r;
-  if (k == 0) {
-    Report(4);
-    return 0;
-  }
-  // Any failure inside the call ends it as a failure of the enclosing evaluation; the step
-  // that failed has already shown its message.
-  auto failed = [] {
-    ErrorFlag = 1;
-    return 0.0;
-  };
-  if (callDepth > kMaxCallDepth) {
-    Ui().MessageBoxOk("Out of stack space", "TANDRO");
-    return failed();
-  }
   const UserFuncHeadRow head = UserFuncHead[k];
   const UserFuncBodyRow& body = UserFuncBody[k];
   std::string joined;
   for (int i = 1; i <= body.Count; ++i) joined += body.Text[i];
   ExprRight = joined;
-  if (ExtractIntegrals() < 0 || ExtractSigmas() < 0) return failed();
+  if (ExtractIntegrals() < 0 || ExtractSigmas() < 0) return CallFailed();
   Tokenize();
-  if (ErrorFlag == 1) return failed();
+  if (ErrorFlag == 1) return CallFailed();
   const int16_t n = ToPostfix(UserFuncNext);
+  if (IntegCount == 0 && ReuseCompiles) compiledBodies[k].Keep(head, body, n);
   for (int i = 1; i <= p; ++i) {
     for (int j = 1; j <= n; ++j)
       if (TokenValue[j] == head.Param[i]) TokenValue[j].SetNumber(args[i]);
@@ -271,16 +341,39 @@ double CallUserFunction(const std::string& name, const double* args, int16_t p) 
   // The slots now hold the body's integrals: they are computed for this call.
   for (int s = 1; s <= IntegCount; ++s) IntegSlot[s].Cached = -1;
   const int16_t resolved = ResolveIntegrals(n);
-  if (resolved < 0) return failed();
+  if (resolved < 0) return CallFailed();
   int16_t m;
   {
     RaiseUserFuncNext raised;
     m = ResolveSigmas(resolved);
   }
-  if (m < 0) return failed();
+  if (m < 0) return CallFailed();
   const double v = EvaluatePostfix(m);
-  if (ErrorFlag == 1) return failed();
+  if (ErrorFlag == 1) return CallFailed();
   return v;
+}
+
+}  // namespace
+
+double CallUserFunction(const std::string& name, const double* args, int16_t p) {
+  struct Depth {
+    Depth() { ++callDepth; }
+    ~Depth() { --callDepth; }
+  } depth;
+  int k = 0;
+  for (int r = 1, last = UserFuncNext - 1; r <= last && k == 0; ++r)
+    if (UserFuncHead[r].Name == name && UserFuncHead[r].ParamCount == p) k = r;
+  if (k == 0) {
+    Report(4);
+    return 0;
+  }
+  if (callDepth > kMaxCallDepth) {
+    Ui().MessageBoxOk("Out of stack space", "TANDRO");
+    return CallFailed();
+  }
+  const CompiledBody& kept = compiledBodies[k];
+  if (ReuseCompiles && kept.Fits(UserFuncHead[k], UserFuncBody[k])) return CallKept(kept, args);
+  return CallCompiling(k, args, p);
 }
 
 }  // namespace Module1

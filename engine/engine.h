@@ -24,6 +24,10 @@ void RestoreRow(int n, const RowTexts& value, const RowNumbers& kind, const RowN
 // Tokenizer: ExprRight into the token row UserFuncNext.
 void Tokenize();
 int16_t ClassifyName(const std::string& name);
+// The kind ClassifyName gives a name that is no built-in: 4 + the parameter count of the first
+// registered row of that name, 3 when there is none.
+int16_t UserFunctionKind(std::string_view name);
+bool IsBuiltInName(std::string_view name);
 void ValidateName(const std::string& name);
 void CheckArgumentCount(std::string_view text, int16_t expected);
 void CheckSyntax();
@@ -40,6 +44,11 @@ int16_t ToPostfix(int16_t row);
 // Evaluator: entries 1..m of the global postfix row.
 double EvaluatePostfix(int16_t m);
 void LinkRepeatedOperands(int16_t m);
+// A row kept apart from the global row and evaluated as it stands, again and again: its
+// entries primed (TokText::Prime), PrepareKeptRow links its repeated names and works out its
+// steps once, EvaluateKeptRow evaluates it as EvaluatePostfix would (ErrorFlag 1 when it failed).
+void PrepareKeptRow(const TokText* value, const int16_t* kind, int16_t* link, int16_t m);
+double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m);
 
 // The one generator of random(a) and of every random start: a >= 0 seeds it afresh from the
 // clock first; the next value, uniform in [0, 1) in single precision.
@@ -78,6 +87,11 @@ bool RegisterFunction(std::string_view text);
 // The start-up reader's registration of one stored line of TANDRO.DAT ("@" read back as ","):
 // registered also when a step drew a message. False, after message 9, when the table is full.
 bool RegisterStoredLine(std::string line);
+// A user function's compiled body and a sum's compiled summand are kept and reused while their
+// texts and the kinds of their names stay the same. Off, every call and every sum compiles
+// anew and every term is evaluated on the global row: the road the kept compiles are checked
+// against.
+inline bool ReuseCompiles = true;
 // The call of a registered user function with p arguments in args[1..p].
 double CallUserFunction(const std::string& name, const double* args, int16_t p);
 

@@ -70,6 +70,16 @@ enum class Step : int8_t {
   TargetConstMul,
   TargetConstDiv,
   TargetConstPower,
+  // A number, a name and + - * / after them (5+x), taken as one step; the same for a name
+  // that its repeats read again.
+  ConstNameAdd,
+  ConstNameSub,
+  ConstNameMul,
+  ConstNameDiv,
+  ConstTargetAdd,
+  ConstTargetSub,
+  ConstTargetMul,
+  ConstTargetDiv,
   Unary,
   Call,
 };
@@ -156,6 +166,15 @@ void PrepareSteps(RowView row, int16_t m) {
     const Step first = step == Step::Name ? Step::NameConstAdd : Step::TargetConstAdd;
     t.SetStep(static_cast<int8_t>(static_cast<int>(first) + op));
   }
+  // And a number right before a name with + - * / after it, in the order of the ConstName...
+  // and ConstTarget... steps.
+  for (int i = 1; i + 2 <= m; ++i) {
+    const TokText& t = row.value[i];
+    const auto name = static_cast<Step>(row.value[i + 1].Step()), op = static_cast<Step>(row.value[i + 2].Step());
+    if (static_cast<Step>(t.Step()) != Step::Number || (name != Step::Name && name != Step::Target)) continue;
+    if (op < Step::Add || op > Step::Div) continue;
+    t.SetStep(static_cast<int8_t>(Shifted(name == Step::Name ? Step::ConstNameAdd : Step::ConstTargetAdd, op)));
+  }
 }
 
 // The values the names of a row take in one evaluation, and what their number texts read as
@@ -211,7 +230,7 @@ double WholePower(double b, double n) {
 // Evaluates entries 1..m of the row by their steps; ErrorFlag is 1 when it failed. With
 // keepNames the entries whose names took a value are listed in names.
 template <bool keepNames>
-double Run(const RowView row, const int16_t m, NameValues& names) {
+[[gnu::always_inline]] inline double Run(const RowView row, const int16_t m, NameValues& names) {
   ErrorFlag = 0;
   // VarValue, read again after every call out of the loop: only a call changes it (an
   // integral inside a user function).
@@ -333,6 +352,36 @@ double Run(const RowView row, const int16_t m, NameValues& names) {
         push(var);
         ++entry;  // the number's entry, taken with the operator after it
         goto fused;
+      // A number, then a name and the operator after them, as one step when the name takes
+      // VarValue; otherwise the number alone, the name and the operator taking their own steps.
+      case Step::ConstNameAdd: case Step::ConstTargetAdd: r = entry->KnownValue() + var; goto constName;
+      case Step::ConstNameSub: case Step::ConstTargetSub: r = entry->KnownValue() - var; goto constName;
+      case Step::ConstNameMul: case Step::ConstTargetMul: r = entry->KnownValue() * var; goto constName;
+      case Step::ConstNameDiv:
+      case Step::ConstTargetDiv:
+        r = entry->KnownValue() / var;
+      constName:
+        if (!freeVariable()) {
+          push(entry->KnownValue());
+          break;
+        }
+        ++entry;
+        keep(var);
+        if (step >= Step::ConstTargetAdd) {
+          const int i = index();
+          names.named[i] = true;
+          names.value[i] = var;
+          names.textRead[i] = false;
+        }
+        ++entry;  // the operator's entry
+        if (std::isfinite(r)) {
+          ErrorFlag = 0;
+          push(r);
+          break;
+        }
+        push(entry[-2].KnownValue());
+        push(var);
+        goto apply;
       case Step::Name:
       name: {
         Taken taken;
@@ -460,6 +509,23 @@ double EvaluatePostfix(int16_t m) {
   if (ErrorFlag == 1) return 0;
   for (int k = 1; k <= names.count; ++k) TokenValue[names.entry[k]].SetNumber(names.value[names.entry[k]]);
   return v;
+}
+
+void PrepareKeptRow(const TokText* value, const int16_t* kind, int16_t* link, int16_t m) {
+  // Only a name reads its repeats; a number's link is never read.
+  auto isName = [&](int i) { return kind[i] == 3 && value[i].KnownClass() == TokText::Class::Other; };
+  for (int i = 1; i <= m; ++i) link[i] = 0;
+  for (int i = 1; i <= m; ++i) {
+    if (!isName(i) || link[i] > 0) continue;
+    for (int j = i + 1; j <= m; ++j)
+      if (link[j] == 0 && isName(j) && value[j].SameText(value[i])) link[j] = static_cast<int16_t>(i);
+  }
+  PrepareSteps({value, kind, link}, m);
+}
+
+double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+  NameValues names;
+  return Run<false>({value, kind, link}, m, names);
 }
 
 void PrimeRow(int16_t m) {

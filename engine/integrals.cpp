@@ -1,8 +1,11 @@
 // integ and sgm: their calls are moved into slots before tokenizing and replaced by their
 // computed values in the postfix row after compiling.
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/classified_names.h"
 #include "engine/constexpr_reader.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
@@ -117,6 +120,92 @@ bool CompileSlotExpression(int16_t k, Compiled& kept) {
   Keep(kept, n);
   CollectFreeVariables();
   return true;
+}
+
+// A summand compiled once and kept for the next computations of the same text while its
+// names keep their kinds, with the free variables its compile found. One per scratch row and
+// slot: a sum nested in another one's summand compiles into a higher row.
+struct KeptSummand {
+  bool kept = false;
+  bool busy = false;  // its sum is being computed
+  std::string expr;
+  ClassifiedNames names;
+  Compiled row;
+  UserFuncHeadRow head;
+  Compiled work;  // the row of the computation in progress
+};
+
+// The compile of the sum in slot k into `kept`, as CompileSlotExpression does, from the kept
+// summand when it fits.
+bool CompileSummand(int16_t k, KeptSummand& summand, Compiled& kept) {
+  if (ReuseCompiles && summand.kept && summand.expr == IntegSlot[k].Expr && summand.names.StillAlike()) {
+    ErrorFlag = 0;
+    StopFlag = 0;
+    ExprRight = summand.expr;
+    ExprLeft.clear();
+    UserFuncHeadRow& head = UserFuncHead[UserFuncNext];
+    head.ParamCount = summand.head.ParamCount;
+    for (int p = 1; p <= head.ParamCount; ++p) head.Param[p] = summand.head.Param[p];
+    kept.count = summand.row.count;
+    for (int i = 1; i <= kept.count; ++i) {
+      kept.value[i] = summand.row.value[i];
+      kept.kind[i] = summand.row.kind[i];
+      kept.prec[i] = summand.row.prec[i];
+      kept.link[i] = summand.row.link[i];
+    }
+    return true;
+  }
+  summand.kept = false;
+  if (!CompileSlotExpression(k, kept)) return false;
+  // A compile whose free-variable step drew a message is done again each time.
+  if (ErrorFlag == 1 || !ReuseCompiles) return true;
+  summand.expr = IntegSlot[k].Expr;
+  summand.names.Record(UserFuncBody[UserFuncNext]);
+  summand.row.count = kept.count;
+  for (int i = 1; i <= kept.count; ++i) {
+    summand.row.value[i] = kept.value[i];
+    summand.row.kind[i] = kept.kind[i];
+    summand.row.prec[i] = kept.prec[i];
+    summand.row.link[i] = kept.link[i];
+  }
+  summand.head = UserFuncHead[UserFuncNext];
+  summand.kept = true;
+  return true;
+}
+
+// The kept summand of slot k at the current scratch row, and the row it is compiled into for
+// this computation; a sum computed while the same one is (a sum that calls itself) has its own.
+class SummandScope {
+ public:
+  explicit SummandScope(int16_t k) {
+    static std::array<std::array<std::unique_ptr<KeptSummand>, kMaxSlots + 1>, kMaxRows + 2> table;
+    auto& slot = table[std::clamp<int>(UserFuncNext, 0, kMaxRows + 1)][k];
+    if (!slot) slot = std::make_unique<KeptSummand>();
+    if (slot->busy) {
+      own_ = std::make_unique<KeptSummand>();
+      summand_ = own_.get();
+    } else {
+      summand_ = slot.get();
+    }
+    summand_->busy = true;
+  }
+  ~SummandScope() { summand_->busy = false; }
+  SummandScope(const SummandScope&) = delete;
+  SummandScope& operator=(const SummandScope&) = delete;
+  KeptSummand& Summand() { return *summand_; }
+  Compiled& Row() { return summand_->work; }
+
+ private:
+  KeptSummand* summand_;
+  std::unique_ptr<KeptSummand> own_;
+};
+
+// One evaluation of a kept row prepared by PrepareKeptRow, or, without ReuseCompiles, of the
+// row restored into the global row.
+double EvaluateKept(const Compiled& kept) {
+  if (ReuseCompiles) return EvaluateKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  Restore(kept);
+  return EvaluatePostfix(kept.count);
 }
 
 // A run-time fault inside a computation ends it without a result.
@@ -240,14 +329,14 @@ std::optional<double> ComputeIntegral(int16_t k) {
   if (n < 1 || !(*a < *b)) return std::nullopt;
   if (n % 2 == 1) ++n;
   if (n > 10000) n = 10000;
+  PrepareKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
   try {
     const double h = Checked((*b - *a) / n);
     double x = *a, sum = 0, f[3];
     for (int i = 0; i < n; i += 2) {
       for (int j = 0; j < 3; ++j) {
-        Restore(kept);
         VarValue = Checked(h * j + x);
-        f[j] = EvaluatePostfix(kept.count);
+        f[j] = EvaluateKept(kept);
         VarValue = Checked(h * j + x);
         if (ErrorFlag == 1) return std::nullopt;
       }
@@ -263,8 +352,9 @@ std::optional<double> ComputeIntegral(int16_t k) {
 }
 
 std::optional<double> ComputeSigma(int16_t k) {
-  Compiled kept;
-  if (!CompileSlotExpression(k, kept)) return std::nullopt;
+  SummandScope scope(k);
+  Compiled& kept = scope.Row();
+  if (!CompileSummand(k, scope.Summand(), kept)) return std::nullopt;
   const IntegSlotRow slot = IntegSlot[k];
   // Outer names: every occurrence of a plain name other than the summation variable.
   for (int i = 1; i <= kept.count; ++i) {
@@ -303,13 +393,15 @@ std::optional<double> ComputeSigma(int16_t k) {
   std::optional<int32_t> m = Round16(*first), M = Round16(*last);
   if (!m || !M || *M - *m <= 0) return std::nullopt;
   const int32_t d = *M - *m;
+  // The names the sum set are read once; every term evaluates the row as it stands.
+  for (int i = 1; i <= kept.count; ++i) kept.value[i].Prime();
+  PrepareKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
   try {
     VarValue = *m;
     double sum = 0;
     for (int32_t c = 0; c <= d; ++c) {
-      Restore(kept);
       const int16_t t = RoundInt16(VarValue);
-      const double f = EvaluatePostfix(kept.count);
+      const double f = EvaluateKept(kept);
       VarValue = t;
       if (ErrorFlag == 1) return std::nullopt;
       sum = Checked(sum + f);

@@ -85,9 +85,19 @@ class TokenWriter {
 int16_t ClassifyName(const std::string& name) {
   for (const auto& b : kBuiltIns)
     if (b.name == name) return b.kind;
+  return UserFunctionKind(name);
+}
+
+int16_t UserFunctionKind(std::string_view name) {
   for (int r = 1; r <= UserFuncNext - 1; ++r)
     if (UserFuncHead[r].Name == name) return static_cast<int16_t>(4 + UserFuncHead[r].ParamCount);
   return 3;
+}
+
+bool IsBuiltInName(std::string_view name) {
+  for (const auto& b : kBuiltIns)
+    if (b.name == name) return true;
+  return false;
 }
 
 void ValidateName(const std::string& name) {

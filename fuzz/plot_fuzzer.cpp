@@ -2,7 +2,9 @@
 // Every evaluation is checked against a reference: the straightforward evaluator the engine
 // had before its evaluation was made fast (a work copy of the row, the links found by their
 // texts, a name's value read back through its 15-digit text). Value, flags, messages, and the
-// global row after EvaluatePostfix must be the same to the last bit.
+// global row after EvaluatePostfix must be the same to the last bit. The reference compiles
+// every user function's body and every summand anew; rows with sums are checked against
+// themselves evaluated that way.
 //
 // Lines: "R..." registers the rest (Rec), "A..." queues an input-box answer, "X..." adds a
 // point, "V..."/"U..."/"S" set VarSource/UnknownVarMode/StopFlag before the evaluations (the
@@ -155,9 +157,15 @@ void Compare(const Outcome& fast, const Outcome& ref) {
   Check(fast.ui.prompts == ref.ui.prompts, "input boxes");
 }
 
-// Runs one evaluation with its own scripted user interface, answering from `answers`.
+// Runs one evaluation with its own scripted user interface, answering from `answers`; the
+// reference compiles every user function's body and every summand anew.
 template <class Evaluate>
-Outcome Run(const Flags& start, const std::deque<std::string>& answers, Evaluate evaluate) {
+Outcome Run(const Flags& start, const std::deque<std::string>& answers, Evaluate evaluate, bool reference = false) {
+  struct Reuse {
+    bool before = ReuseCompiles;
+    ~Reuse() { ReuseCompiles = before; }
+  } reuse;
+  ReuseCompiles = !reference;
   Outcome out;
   out.ui.answers = answers;
   out.ui.onYield = [&out] {
@@ -255,9 +263,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           return false;
         }
         return true;
-      });
+      }, true);
       Compare(fast, slow);
       if (fast.ok) CheckRounding(fast.value);
+    } else {
+      // The sums with their kept summands against the sums compiled anew at every point.
+      auto evaluate = [&](double& v) { return EvaluateAt(*saved, x, v); };
+      Compare(Run(start, answers, evaluate), Run(start, answers, evaluate, true));
     }
     // EvaluatePostfix on the global row, against the reference: the value and the row after.
     const int16_t m = saved->Count;
@@ -287,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       v = Reference(*globalRef, m);
       return ErrorFlag != 1;
-    });
+    }, true);
     Compare(fast, slow);
     if (fast.ok) {
       // The names took their values as number texts, and the links are those of the texts.

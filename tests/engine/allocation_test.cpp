@@ -1,4 +1,5 @@
-// Evaluating a compiled row at many points allocates nothing per point.
+// Evaluating a compiled row at many points allocates nothing per point, user-function calls and
+// sums included.
 #include "tests/allocation_counter.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -7,7 +8,10 @@ using TestSupport::allocations;
 using namespace Module1;
 
 TEST_F(EngineTest, EvaluatingASavedRowAllocatesNothingPerPoint) {
-  for (const char* text : {"sin(x)^2+x*x", "1/(x+1)+2/(x+2)+3/(x+3)", "(x^2/sin(2*PI/x))-x/2"}) {
+  ASSERT_TRUE(RegisterFunction("f(t)=t^2+1"));
+  ASSERT_TRUE(RegisterFunction("g(a,b)=a*b+f(a/b)"));
+  for (const char* text : {"sin(x)^2+x*x", "1/(x+1)+2/(x+2)+3/(x+3)", "(x^2/sin(2*PI/x))-x/2", "f(x)*2",
+                           "g(x,x+1)-x", "sgm(x^k/k,1,20,k)", "sgm(f(x*k),1,5,k)"}) {
     VarSource = 1;
     SavedRow saved;
     ASSERT_TRUE(CompileText(text, OneVariableCompile(24), saved)) << text;

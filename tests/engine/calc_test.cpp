@@ -298,3 +298,48 @@ TEST_F(EngineTest, RandomStaysInItsRangeAndReseeds) {
   ASSERT_TRUE(Calculate("random(0-1)", b));
   EXPECT_NE(a, b);
 }
+
+// A number, a name and the operator after them: the same arithmetic on the plot road, through
+// the operator's checks when the result is not finite, and with the name asked for in Calc.
+TEST_F(EngineTest, ANumberBeforeANameAndItsOperator) {
+  const double x = 0.1234567890123456789;
+  const struct {
+    const char* text;
+    double expected;
+  } plots[] = {
+      {"5+x", 5 + x},
+      {"5-x", 5 - x},
+      {"3*x", 3 * x},
+      {"7/x", 7 / x},
+      {"2*x+5", 2 * x + 5},
+      {"2*x+x", 2 * x + RoundFifteen(x)},
+      {"1-x*x", 1 - x * RoundFifteen(x)},
+  };
+  VarSource = 1;
+  for (const auto& c : plots) {
+    SavedRow saved;
+    ASSERT_TRUE(CompileText(c.text, OneVariableCompile(24), saved)) << c.text;
+    double v = 0;
+    ASSERT_TRUE(EvaluateAt(saved, x, v)) << c.text;
+    EXPECT_EQ(v, c.expected) << c.text;
+  }
+  SavedRow saved;
+  ASSERT_TRUE(CompileText("1E300*x", OneVariableCompile(24), saved));
+  double v = 0;
+  EXPECT_FALSE(EvaluateAt(saved, 1E300, v));
+  EXPECT_EQ(ui.messageBoxes.size(), 1u);
+
+  const struct {
+    const char *text, *answer, *reply;
+  } calcs[] = {
+      {"5-y", "3", "2"},
+      {"2*y+1", "7", "3"},
+      {"6/y", "", "0"},
+  };
+  for (const auto& c : calcs) {
+    ui = ScriptedUi{};
+    ui.answers = {c.reply};
+    EXPECT_EQ(Calc(c.text), c.answer) << c.text;
+    EXPECT_EQ(ui.prompts, std::vector<std::string>{"y"}) << c.text;
+  }
+}

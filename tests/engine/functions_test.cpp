@@ -1,6 +1,7 @@
 // integ, sgm and user-defined functions.
 #include "tests/engine/engine_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Module1;
@@ -192,6 +193,51 @@ TEST_F(EngineTest, CallsOfUserFunctions) {
     ui = ScriptedUi{};
     EXPECT_EQ(Calc(c.text), c.answer) << c.text;
     EXPECT_TRUE(ui.errorWindowTexts.empty()) << c.text;
+  }
+}
+
+// Del as the function list does it: the rows above move down by one, the scratch row with them.
+void Del(int row) {
+  for (int j = row; j <= std::min<int>(UserFuncNext - 1, kMaxRows - 1); ++j) {
+    UserFuncHead[j] = UserFuncHead[j + 1];
+    UserFuncBody[j] = UserFuncBody[j + 1];
+  }
+  --UserFuncNext;
+}
+
+// Calls and sums reuse what they compiled before; after every change of the function table a
+// call or sum gives what compiling it anew gives: answer, messages and input boxes.
+TEST_F(EngineTest, CallsAndSumsAfterTheFunctionTableChanged) {
+  const struct {
+    const char* change;  // "-n" deletes row n, "p" renames f's parameter, "." none, else a Rec
+    const char *text, *answer;
+    std::vector<int> messages;
+    std::vector<std::string> prompts;
+  } steps[] = {
+      {"g(u)=u*2", "1", "1", {}, {}},
+      {"f(t)=g(t)+1", "f(3)+sgm(g(k),1,3,k)", "19", {}, {}},
+      {"-1", "f(3)", "", {22}, {}},                        // g gone: f's body names no function
+      {"g(u,v)=u*v", "f(3)", "", {8}, {}},                 // g takes two arguments now
+      {".", "sgm(g(k),1,3,k)", "", {8}, {}},
+      {"-2", "sgm(g(k),1,3,k)", "", {22}, {}},
+      {"g(u)=u+10", "f(3)+sgm(g(k),1,3,k)", "50", {}, {}},
+      {"-1", "g(2)", "12", {}, {}},                        // g moved down into f's row
+      {"f(s)=s*5", "f(2)+g(1)", "21", {}, {}},             // f in the row g had
+      {"f(s)=s*5", "1", "1", {7}, {}},                     // f is taken
+      {"p", "f(2)", "20", {}, {"s"}},                      // s is a free name once the parameter is v
+  };
+  for (const auto& step : steps) {
+    const std::string change = step.change;
+    if (change[0] == '-') Del(change[1] - '0');
+    else if (change == "p") UserFuncHead[2].Param[1] = "v";
+    else if (change != ".") Rec(change);
+    ui.answers = {"4"};
+    ui.prompts.clear();
+    const std::string answer = Calc(step.text);
+    EXPECT_EQ(answer, step.answer) << change << " then " << step.text;
+    EXPECT_EQ(Messages(), step.messages) << change << " then " << step.text;
+    EXPECT_EQ(ui.prompts, step.prompts) << change << " then " << step.text;
+    ui.errorWindowTexts.clear();
   }
 }
 
