@@ -106,6 +106,41 @@ TEST_F(Form22Test, GoEndsSilentlyOnABadCountOrRange) {
   EXPECT_EQ(ErrorWindowText(), QString::fromUtf8("先に計算を実行して下さい"));
 }
 
+TEST_F(Form22Test, StatusTextsFollowTheLanguage) {
+  struct Step {
+    const char* button;
+    const char* status;
+  };
+  const Step steps[] = {{"Command1", "計算終了"},
+                        {"Command4", "ﾊﾟﾜｰｽﾍﾟｸﾄﾙ"},
+                        {"Command5", "自己相関関数"},
+                        {"Command3", "ﾌｰﾘｴ係数(実数)"},
+                        {"Command3", "ﾌｰﾘｴ係数(虚数)"}};
+  MainWindow::SetFunctionText("x");  // loads the main window, which sets the language
+  Module1::Language = 2;
+  for (const Step& step : steps) {
+    Click(form_, step.button);
+    EXPECT_EQ(LabelText(form_, "Label3"), QString::fromUtf8(step.status)) << step.button;
+  }
+}
+
+TEST_F(Form22Test, ADefinitionWithAHeadIsSampledOverTheRange) {
+  MainWindow::SetFunctionText("");  // the main window loaded, the engine set up
+  const int16_t next = Module1::UserFuncNext;
+  Go("g(t)=t^2", "0", "1", "2");
+  EXPECT_EQ(form_->Valid, 1);
+  EXPECT_EQ(form_->Data[2].Re, 0.25);
+  EXPECT_EQ(form_->Data[3].Re, 1);
+  EXPECT_EQ(Module1::UserFuncNext, next);
+}
+
+TEST_F(Form22Test, AFailedEvaluationEndsGo) {
+  Go("x", "0", "1", "4");
+  Go("1/(x-0.5)", "0", "1", "4");
+  EXPECT_EQ(form_->Valid, 0);
+  EXPECT_EQ(Module1::VarSource, -1);
+}
+
 TEST_F(Form22Test, TwoFreeVariablesAreRefused) {
   Go("x*y", "0", "1", "4");
   EXPECT_EQ(form_->Valid, 0);
