@@ -152,6 +152,18 @@ TEST(SpectrumAnalysisTest, SegmentTimeTwoPutsBinsAtRepeatedWholeHertz) {
   EXPECT_EQ(xs, (std::vector<int32_t>{0, 0, 1, 2}));
 }
 
+// Beyond the 16-bit range the frequency stays a whole number of hertz.
+TEST(SpectrumAnalysisTest, FrequenciesBeyondTheShortRangeAreKept) {
+  SampleBuffer data{};
+  StoredSpectra stored;
+  Recorder r;
+  Platform::Spectrum control;
+  ASSERT_TRUE(AnalyseSegments({Operation::Power, Mode::Single, 1024, 0.001f, 0, 1}, data, stored, control, r.plot,
+                              r.draw));
+  ASSERT_EQ(r.points.size(), 512u);
+  EXPECT_EQ(r.points[511].x, 511000);
+}
+
 TEST(SpectrumAnalysisTest, OneSampleGivesNoBinsAndOneLag) {
   for (const auto& [operation, count] :
        {std::pair{Operation::Fourier, 0u}, {Operation::Power, 0u}, {Operation::SelfCorr, 1u}}) {
