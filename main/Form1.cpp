@@ -12,6 +12,7 @@
 #include "analysis/Form20.h"
 #include "analysis/Form8.h"
 #include "data/Form21.h"
+#include "data/Form22.h"
 #include "data/Form23.h"
 #include "analysis/Form9.h"
 #include "data/Form25.h"
@@ -97,6 +98,7 @@ Form1::Form1() : FormBase("Form1") {
       {Command14, &Form1::Command14_Click},
       {Command15, &Form1::Command15_Click},
       {Command16, &Form1::Command16_Click},
+      {Command17, &Form1::Command17_Click},
       {Command18, &Form1::Command18_Click},
       {Command19, &Form1::Command19_Click},
       {Command20, &Form1::Command20_Click},
@@ -177,6 +179,7 @@ void Form1::Command8_Click() { Forms::Show<Form6>(); }
 void Form1::Command11_Click() { Forms::Show<Form10>(); }
 void Form1::Command9_Click() { Forms::Show<Form8>(); }
 void Form1::Command15_Click() { Forms::Show<Form21>(); }
+void Form1::Command17_Click() { Forms::Show<Form22>(); }
 void Form1::Command18_Click() { Forms::Show<Form23>(); }
 void Form1::Command10_Click() { Forms::Show<Form9>(); }
 

@@ -32,6 +32,7 @@ class Form1 : public Forms::FormBase {
   void Command14_Click();  // Delay
   void Command15_Click();  // Wave
   void Command16_Click();  // Matrix
+  void Command17_Click();  // FFT
   void Command18_Click();  // Load
   void Command19_Click();  // Stat
   void Command20_Click();  // Prime

@@ -16,12 +16,14 @@
 #include "analysis/Form20.h"
 #include "analysis/Form8.h"
 #include "data/Form21.h"
+#include "data/Form22.h"
 #include "data/Form23.h"
 #include "data/Form24.h"
 #include "analysis/Form9.h"
 #include "data/Form25.h"
 #include "data/Form26.h"
 #include "data/Form27.h"
+#include "data/Form28.h"
 #include "data/Form29.h"
 #include "engine/module1.h"
 #include "main/Form1.h"
@@ -59,7 +61,7 @@ const std::vector<Window>& AllWindows() {
       Entry<Form20>("Form20"), Entry<Form10>("Form10"), Entry<Form11>("Form11"), Entry<Form19>("Form19"),
       Entry<Form8>("Form8"), Entry<Form21>("Form21"), Entry<Form23>("Form23"), Entry<Form24>("Form24"),
       Entry<Form9>("Form9"), Entry<Form25>("Form25"), Entry<Form26>("Form26"), Entry<Form29>("Form29"),
-      Entry<Form12>("Form12"), Entry<Form27>("Form27"),
+      Entry<Form12>("Form12"), Entry<Form27>("Form27"), Entry<Form22>("Form22"), Entry<Form28>("Form28"),
   };
   return windows;
 }
