@@ -72,14 +72,8 @@ bool ReadPelmirText(std::string_view text) {
   using namespace Module1;
   const auto table = std::make_unique<PelmirTable>();  // 60 kB: kept off the stack
   const int16_t refusal = ParsePelmirTable(text, *table);
-  if (refusal == kReadFailure) {
-    RecordStore.RecSource = -1;
-    return false;
-  }
   if (refusal != 0) {
-    ShowErrorMessage(refusal);
-    ErrorFlag = 1;
-    RecordStore.RecSource = -1;
+    RefuseRecordFile(refusal);
     return false;
   }
   for (int d = 0; d < table->Columns; ++d) {

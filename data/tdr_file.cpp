@@ -61,11 +61,7 @@ bool ReadTdr(Module1::ByteSource source) {
   const auto record = std::make_unique<TdrRecord>();  // 20 kB: kept off the stack
   const int16_t refusal = ParseTdr(std::move(source), *record);
   if (refusal != 0) {
-    if (refusal != kReadFailure) {
-      ShowErrorMessage(refusal);
-      ErrorFlag = 1;
-    }
-    RecordStore.RecSource = -1;
+    RefuseRecordFile(refusal);
     return false;
   }
   for (int k = 1; k <= record->Stored; ++k) RecordStore.RecData[k].x = record->Values[k];

@@ -28,6 +28,10 @@ struct RecordStoreData {
 inline RecordStoreData RecordStore;
 
 // Stores point i (1..5000) and makes it the last point; any other index is ignored.
+// A file the loader refuses: its message shown with ErrorFlag 1 (none for a message number of 0
+// or below, a file that could not be read), and the store marked emptied (RecSource -1); nothing
+// else of the store changes.
+void RefuseRecordFile(int16_t message);
 void StoreRecordPoint(int16_t i, float x, float y, float z);
 
 }  // namespace Module1
