@@ -485,6 +485,52 @@ template <bool keepNames>
   return top;
 }
 
+// A row that is one chain of steps on one value: a name with a number and its operator (x+5,
+// 5+x, x^2) first, then numbers with their operators (*2), parentheses passed. With a free variable
+// and every result finite, Run computes exactly these operations and ends with ErrorFlag 0;
+// false leaves the row to Run (which computes it from the start: nothing has changed).
+[[gnu::always_inline]] inline bool RunChain(const TokText* entry, const TokText* const last, double var, double& value) {
+  // The first step, on the name: its number (or name) and operator are taken with it.
+  if (entry == last) return false;
+  ++entry;
+  const auto first = static_cast<Step>(entry->Step());
+  if (first < Step::NameConstAdd || first > Step::ConstNameDiv || !(VarSource == 1 || IntegActive == 1)) return false;
+  double top;
+  switch (first) {
+    case Step::NameConstAdd: top = var + entry[1].KnownValue(); break;
+    case Step::NameConstSub: top = var - entry[1].KnownValue(); break;
+    case Step::NameConstMul: top = var * entry[1].KnownValue(); break;
+    case Step::NameConstDiv: top = var / entry[1].KnownValue(); break;
+    case Step::NameConstPower: top = WholePower(var, entry[1].KnownValue()); break;
+    case Step::ConstNameAdd: top = entry->KnownValue() + var; break;
+    case Step::ConstNameSub: top = entry->KnownValue() - var; break;
+    case Step::ConstNameMul: top = entry->KnownValue() * var; break;
+    case Step::ConstNameDiv: top = entry->KnownValue() / var; break;
+    default: return false;
+  }
+  entry += 2;
+  // Then numbers with their operators.
+  while (std::isfinite(top)) {
+    if (entry == last) {
+      ErrorFlag = 0;
+      value = top;
+      return true;
+    }
+    ++entry;
+    switch (static_cast<Step>(entry->Step())) {
+      case Step::Passed: continue;
+      case Step::ConstAdd: top = top + entry->KnownValue(); break;
+      case Step::ConstSub: top = top - entry->KnownValue(); break;
+      case Step::ConstMul: top = top * entry->KnownValue(); break;
+      case Step::ConstDiv: top = top / entry->KnownValue(); break;
+      case Step::ConstPower: top = WholePower(top, entry->KnownValue()); break;
+      default: return false;
+    }
+    ++entry;  // the operator
+  }
+  return false;
+}
+
 RowView GlobalRow() { return {TokenValue.data(), TokenKind.data(), TokenLink.data()}; }
 
 }  // namespace
@@ -523,9 +569,17 @@ void PrepareKeptRow(const TokText* value, const int16_t* kind, int16_t* link, in
   PrepareSteps({value, kind, link}, m);
 }
 
-double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+namespace {
+[[gnu::noinline]] double RunKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
   NameValues names;
   return Run<false>({value, kind, link}, m, names);
+}
+}  // namespace
+
+double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+  double v;
+  if (RunChain(value, value + m, VarValue, v)) return v;
+  return RunKeptRow(value, kind, link, m);
 }
 
 void PrimeRow(int16_t m) {
@@ -534,13 +588,25 @@ void PrimeRow(int16_t m) {
   PrepareSteps(GlobalRow(), m);
 }
 
-bool EvaluatePrimedRow(const SavedRow& saved, double x, double& value) {
+namespace {
+[[gnu::noinline]] bool RunPrimedRow(const SavedRow& saved, double x, double& value) {
   VarValue = x;
   NameValues names;
   value = Run<false>({saved.Value.data(), saved.Kind.data(), saved.Link.data()}, saved.Count, names);
-  if (ErrorFlag != 1) return true;
+  if (ErrorFlag != 1) [[likely]] return true;
   VarSource = -1;
   return false;
+}
+}  // namespace
+
+bool EvaluatePrimedRow(const SavedRow& saved, double x, double& value) { return RunPrimedRow(saved, x, value); }
+
+// Here beside the evaluator, so that a plot's road without sums is one call.
+bool EvaluateAt(const SavedRow& saved, double x, double& value) {
+  if (saved.HasSums) [[unlikely]] return EvaluateWithSums(saved, x, value);
+  VarValue = x;
+  if (RunChain(saved.Value.data(), saved.Value.data() + saved.Count, x, value)) return true;
+  return RunPrimedRow(saved, x, value);
 }
 
 }  // namespace Module1
