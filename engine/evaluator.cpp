@@ -218,8 +218,8 @@ Taken AskedValue(const TokText& t, double& v) {
   return Taken::Yes;
 }
 
-// b ^ n for a whole n from 1 to 16 as Power computes it when the result is finite: b, then b
-// times the product before; 0 for b = 0.
+// b ^ n for a whole n from 1 to 32766 as Power computes it when the result is finite: b, then
+// b times the product before; 0 for b = 0. (Its counter overflows after n = 32767.)
 double WholePower(double b, double n) {
   if (b == 0) return 0;
   double r = b;
@@ -443,6 +443,8 @@ template <bool keepNames>
       case Step::Binary:
         if (sp == stack) return malformed();
         r = NAN;
+        if (entry->Op() == OpCode::Pow && top >= 1 && top <= 32766 && static_cast<double>(static_cast<int32_t>(top)) == top)
+          r = WholePower(sp[-1], top);
       plain:
         if (std::isfinite(r)) {
           ErrorFlag = 0;
@@ -485,8 +487,35 @@ template <bool keepNames>
   return top;
 }
 
+// A number and the numbers with their operators after it (2+3), then the operator + - * / that
+// takes it with the value below it (top): entry is the number's, and ends at the operator.
+// False when any step is another or a result is not finite.
+[[gnu::always_inline]] inline bool ConstantOperand(const TokText*& entry, const TokText* const last, double& top) {
+  double c = entry->KnownValue();
+  while (entry != last) {
+    ++entry;
+    switch (static_cast<Step>(entry->Step())) {
+      case Step::Passed: continue;
+      case Step::ConstAdd: c = c + entry->KnownValue(); break;
+      case Step::ConstSub: c = c - entry->KnownValue(); break;
+      case Step::ConstMul: c = c * entry->KnownValue(); break;
+      case Step::ConstDiv: c = c / entry->KnownValue(); break;
+      case Step::ConstPower: c = WholePower(c, entry->KnownValue()); break;
+      case Step::Add: top = top + c; return std::isfinite(top);
+      case Step::Sub: top = top - c; return std::isfinite(top);
+      case Step::Mul: top = top * c; return std::isfinite(top);
+      case Step::Div: top = top / c; return std::isfinite(top);
+      default: return false;
+    }
+    if (!std::isfinite(c)) return false;
+    ++entry;  // the operator
+  }
+  return false;
+}
+
 // A row that is one chain of steps on one value: a name with a number and its operator (x+5,
-// 5+x, x^2) first, then numbers with their operators (*2), parentheses passed. With a free variable
+// 5+x, x^2) first, then numbers with their operators (*2) or a number with its own (*(2+3)),
+// parentheses passed. With a free variable
 // and every result finite, Run computes exactly these operations and ends with ErrorFlag 0;
 // false leaves the row to Run (which computes it from the start: nothing has changed).
 [[gnu::always_inline]] inline bool RunChain(const TokText* entry, const TokText* const last, double var, double& value) {
@@ -519,6 +548,10 @@ template <bool keepNames>
     ++entry;
     switch (static_cast<Step>(entry->Step())) {
       case Step::Passed: continue;
+      case Step::Number:
+        // A number with numbers and their operators after it (2+3), then + - * / on both.
+        if (!ConstantOperand(entry, last, top)) return false;
+        continue;
       case Step::ConstAdd: top = top + entry->KnownValue(); break;
       case Step::ConstSub: top = top - entry->KnownValue(); break;
       case Step::ConstMul: top = top * entry->KnownValue(); break;
