@@ -602,17 +602,16 @@ void PrepareKeptRow(const TokText* value, const int16_t* kind, int16_t* link, in
   PrepareSteps({value, kind, link}, m);
 }
 
-namespace {
-[[gnu::noinline]] double RunKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+// Not inlined into EvaluateKeptTerm, whose chains then pay no set-up of the loop.
+[[gnu::noinline]] double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
   NameValues names;
   return Run<false>({value, kind, link}, m, names);
 }
-}  // namespace
 
-double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+double EvaluateKeptTerm(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
   double v;
   if (RunChain(value, value + m, VarValue, v)) return v;
-  return RunKeptRow(value, kind, link, m);
+  return EvaluateKeptRow(value, kind, link, m);
 }
 
 void PrimeRow(int16_t m) {

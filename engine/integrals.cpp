@@ -203,7 +203,7 @@ class SummandScope {
 // One evaluation of a kept row prepared by PrepareKeptRow, or, without ReuseCompiles, of the
 // row restored into the global row.
 inline double EvaluateKept(const Compiled& kept) {
-  if (ReuseCompiles) return EvaluateKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  if (ReuseCompiles) return EvaluateKeptTerm(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
   Restore(kept);
   return EvaluatePostfix(kept.count);
 }
