@@ -218,8 +218,8 @@ Taken AskedValue(const TokText& t, double& v) {
   return Taken::Yes;
 }
 
-// b ^ n for a whole n from 1 to 16 as Power computes it when the result is finite: b, then b
-// times the product before; 0 for b = 0.
+// b ^ n for a whole n from 1 to 32766 as Power computes it when the result is finite: b, then
+// b times the product before; 0 for b = 0. (Its counter overflows after n = 32767.)
 double WholePower(double b, double n) {
   if (b == 0) return 0;
   double r = b;
@@ -443,6 +443,8 @@ template <bool keepNames>
       case Step::Binary:
         if (sp == stack) return malformed();
         r = NAN;
+        if (entry->Op() == OpCode::Pow && top >= 1 && top <= 32766 && static_cast<double>(static_cast<int32_t>(top)) == top)
+          r = WholePower(sp[-1], top);
       plain:
         if (std::isfinite(r)) {
           ErrorFlag = 0;
@@ -485,6 +487,83 @@ template <bool keepNames>
   return top;
 }
 
+// A number and the numbers with their operators after it (2+3), then the operator + - * / that
+// takes it with the value below it (top): entry is the number's, and ends at the operator.
+// False when any step is another or a result is not finite.
+[[gnu::always_inline]] inline bool ConstantOperand(const TokText*& entry, const TokText* const last, double& top) {
+  double c = entry->KnownValue();
+  while (entry != last) {
+    ++entry;
+    switch (static_cast<Step>(entry->Step())) {
+      case Step::Passed: continue;
+      case Step::ConstAdd: c = c + entry->KnownValue(); break;
+      case Step::ConstSub: c = c - entry->KnownValue(); break;
+      case Step::ConstMul: c = c * entry->KnownValue(); break;
+      case Step::ConstDiv: c = c / entry->KnownValue(); break;
+      case Step::ConstPower: c = WholePower(c, entry->KnownValue()); break;
+      case Step::Add: top = top + c; return std::isfinite(top);
+      case Step::Sub: top = top - c; return std::isfinite(top);
+      case Step::Mul: top = top * c; return std::isfinite(top);
+      case Step::Div: top = top / c; return std::isfinite(top);
+      default: return false;
+    }
+    if (!std::isfinite(c)) return false;
+    ++entry;  // the operator
+  }
+  return false;
+}
+
+// A row that is one chain of steps on one value: a name with a number and its operator (x+5,
+// 5+x, x^2) first, then numbers with their operators (*2) or a number with its own (*(2+3)),
+// parentheses passed. With a free variable
+// and every result finite, Run computes exactly these operations and ends with ErrorFlag 0;
+// false leaves the row to Run (which computes it from the start: nothing has changed).
+[[gnu::always_inline]] inline bool RunChain(const TokText* entry, const TokText* const last, double var, double& value) {
+  // The first step, on the name: its number (or name) and operator are taken with it.
+  if (entry == last) return false;
+  ++entry;
+  const auto first = static_cast<Step>(entry->Step());
+  if (first < Step::NameConstAdd || first > Step::ConstNameDiv || !(VarSource == 1 || IntegActive == 1)) return false;
+  double top;
+  switch (first) {
+    case Step::NameConstAdd: top = var + entry[1].KnownValue(); break;
+    case Step::NameConstSub: top = var - entry[1].KnownValue(); break;
+    case Step::NameConstMul: top = var * entry[1].KnownValue(); break;
+    case Step::NameConstDiv: top = var / entry[1].KnownValue(); break;
+    case Step::NameConstPower: top = WholePower(var, entry[1].KnownValue()); break;
+    case Step::ConstNameAdd: top = entry->KnownValue() + var; break;
+    case Step::ConstNameSub: top = entry->KnownValue() - var; break;
+    case Step::ConstNameMul: top = entry->KnownValue() * var; break;
+    case Step::ConstNameDiv: top = entry->KnownValue() / var; break;
+    default: return false;
+  }
+  entry += 2;
+  // Then numbers with their operators.
+  while (std::isfinite(top)) {
+    if (entry == last) {
+      ErrorFlag = 0;
+      value = top;
+      return true;
+    }
+    ++entry;
+    switch (static_cast<Step>(entry->Step())) {
+      case Step::Passed: continue;
+      case Step::Number:
+        // A number with numbers and their operators after it (2+3), then + - * / on both.
+        if (!ConstantOperand(entry, last, top)) return false;
+        continue;
+      case Step::ConstAdd: top = top + entry->KnownValue(); break;
+      case Step::ConstSub: top = top - entry->KnownValue(); break;
+      case Step::ConstMul: top = top * entry->KnownValue(); break;
+      case Step::ConstDiv: top = top / entry->KnownValue(); break;
+      case Step::ConstPower: top = WholePower(top, entry->KnownValue()); break;
+      default: return false;
+    }
+    ++entry;  // the operator
+  }
+  return false;
+}
+
 RowView GlobalRow() { return {TokenValue.data(), TokenKind.data(), TokenLink.data()}; }
 
 }  // namespace
@@ -523,9 +602,16 @@ void PrepareKeptRow(const TokText* value, const int16_t* kind, int16_t* link, in
   PrepareSteps({value, kind, link}, m);
 }
 
-double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+// Not inlined into EvaluateKeptTerm, whose chains then pay no set-up of the loop.
+[[gnu::noinline]] double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
   NameValues names;
   return Run<false>({value, kind, link}, m, names);
+}
+
+double EvaluateKeptTerm(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+  double v;
+  if (RunChain(value, value + m, VarValue, v)) return v;
+  return EvaluateKeptRow(value, kind, link, m);
 }
 
 void PrimeRow(int16_t m) {
@@ -534,13 +620,25 @@ void PrimeRow(int16_t m) {
   PrepareSteps(GlobalRow(), m);
 }
 
-bool EvaluatePrimedRow(const SavedRow& saved, double x, double& value) {
+namespace {
+[[gnu::noinline]] bool RunPrimedRow(const SavedRow& saved, double x, double& value) {
   VarValue = x;
   NameValues names;
   value = Run<false>({saved.Value.data(), saved.Kind.data(), saved.Link.data()}, saved.Count, names);
-  if (ErrorFlag != 1) return true;
+  if (ErrorFlag != 1) [[likely]] return true;
   VarSource = -1;
   return false;
+}
+}  // namespace
+
+bool EvaluatePrimedRow(const SavedRow& saved, double x, double& value) { return RunPrimedRow(saved, x, value); }
+
+// Here beside the evaluator, so that a plot's road without sums is one call.
+bool EvaluateAt(const SavedRow& saved, double x, double& value) {
+  if (saved.HasSums) [[unlikely]] return EvaluateWithSums(saved, x, value);
+  VarValue = x;
+  if (RunChain(saved.Value.data(), saved.Value.data() + saved.Count, x, value)) return true;
+  return RunPrimedRow(saved, x, value);
 }
 
 }  // namespace Module1

@@ -202,8 +202,8 @@ class SummandScope {
 
 // One evaluation of a kept row prepared by PrepareKeptRow, or, without ReuseCompiles, of the
 // row restored into the global row.
-double EvaluateKept(const Compiled& kept) {
-  if (ReuseCompiles) return EvaluateKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+inline double EvaluateKept(const Compiled& kept) {
+  if (ReuseCompiles) return EvaluateKeptTerm(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
   Restore(kept);
   return EvaluatePostfix(kept.count);
 }
@@ -392,20 +392,20 @@ std::optional<double> ComputeSigma(int16_t k) {
   // First and last values outside the 16-bit range end the sum quietly.
   std::optional<int32_t> m = Round16(*first), M = Round16(*last);
   if (!m || !M || *M - *m <= 0) return std::nullopt;
-  const int32_t d = *M - *m;
   // The names the sum set are read once; every term evaluates the row as it stands.
   for (int i = 1; i <= kept.count; ++i) kept.value[i].Prime();
   PrepareKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
   try {
-    VarValue = *m;
+    // The counter runs over whole values from m to M, all within the 16-bit range: its
+    // rounding to 16 bits is the counter itself.
     double sum = 0;
-    for (int32_t c = 0; c <= d; ++c) {
-      const int16_t t = RoundInt16(VarValue);
+    for (int32_t t = *m; t <= *M; ++t) {
+      VarValue = t;
       const double f = EvaluateKept(kept);
       VarValue = t;
       if (ErrorFlag == 1) return std::nullopt;
       sum = Checked(sum + f);
-      VarValue = VarValue + 1;
+      VarValue = t + 1;
       Ui().YieldToEvents();
       if (StopFlag == 1) return std::nullopt;
     }

@@ -41,16 +41,6 @@ bool Evaluate(int16_t m, double& value) {
   return true;
 }
 
-// EvaluateAt of a row with sums: restore, resolve the sums, evaluate. Kept out of EvaluateAt,
-// whose road without sums then costs no more than a jump.
-[[gnu::noinline]] bool EvaluateWithSums(const SavedRow& saved, double x, double& value) {
-  VarValue = x;
-  int16_t m;
-  if (!PrepareRow(saved, m)) return false;
-  VarValue = x;
-  return Evaluate(m, value);
-}
-
 bool IsSubstituted(const CompileOptions& options, std::string_view name) {
   for (std::string_view s : options.substitutedNames)
     if (!s.empty() && s == name) return true;
@@ -140,10 +130,12 @@ bool EvaluateOnce(const SavedRow& saved, double& value) {
   return Evaluate(m, value);
 }
 
-bool EvaluateAt(const SavedRow& saved, double x, double& value) {
-  // Nothing to resolve: the saved row is evaluated as it stands, without restoring it.
-  if (!saved.HasSums) return EvaluatePrimedRow(saved, x, value);
-  return EvaluateWithSums(saved, x, value);
+bool EvaluateWithSums(const SavedRow& saved, double x, double& value) {
+  VarValue = x;
+  int16_t m;
+  if (!PrepareRow(saved, m)) return false;
+  VarValue = x;
+  return Evaluate(m, value);
 }
 
 double EvaluateSubstituted(const SavedRow& saved, double x, std::initializer_list<Substitution> names) {

@@ -87,7 +87,10 @@ bool EvaluateOnce(const SavedRow& saved, double& value);
 
 // Evaluates a saved row with its free variable at x: restore, sums, evaluate.
 // False when the run ends (a failed sum, or an evaluation error: VarSource := -1).
+// (With the evaluator: a row without sums is evaluated as it stands, without restoring it.)
 bool EvaluateAt(const SavedRow& saved, double x, double& value);
+// EvaluateAt of a row with sums: restore, resolve the sums, evaluate.
+bool EvaluateWithSums(const SavedRow& saved, double x, double& value);
 
 // A name of a row and the value it becomes at one evaluation.
 struct Substitution {

@@ -53,6 +53,8 @@ inline uint64_t DecimalDigits(uint64_t m, int q, int e, bool& up) {
 double RoundFifteen(double v) {
   const double a = std::fabs(v);
   if (!(a >= 1e-8 && a < 1e15)) return RoundSignificant(v);
+  // A whole number below 10^15 has at most 15 digits: its text reads back as itself.
+  if (static_cast<double>(static_cast<int64_t>(a)) == a) return v;
   static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};

@@ -8,8 +8,10 @@ UserInterface* installed = nullptr;
 }
 
 UserInterface& Ui() {
+  // The installed interface first: the silent one's guard is then paid only without one.
+  if (installed) [[likely]] return *installed;
   static ScriptedUi silent;
-  return installed ? *installed : silent;
+  return silent;
 }
 
 void InstallUi(UserInterface* ui) { installed = ui; }

@@ -343,3 +343,72 @@ TEST_F(EngineTest, ANumberBeforeANameAndItsOperator) {
     EXPECT_EQ(ui.prompts, std::vector<std::string>{"y"}) << c.text;
   }
 }
+
+// A name with numbers and their operators, a whole power of a computed exponent and a sum's
+// counter: the same arithmetic in the text's order on the plot road, and where a result is
+// not finite (or the power's counter overflows) the operator's own message or failure box.
+TEST_F(EngineTest, ChainsOfANameAndNumbersAndComputedWholePowers) {
+  const double x = 1.2345678901234567;
+  auto power = [](double b, int n) {
+    double r = b;
+    for (int k = 2; k <= n; ++k) r = b * r;
+    return r;
+  };
+  double sum = 0;
+  for (int k = 1; k <= 20; ++k) sum = sum + power(1.25, k) / k;
+  const struct {
+    const char* text;
+    double at, expected;
+  } values[] = {
+      {"(x+5)*2", x, (x + 5) * 2},
+      {"2*x+5", x, 2 * x + 5},
+      {"((x-1)*(2+3))/7", x, ((x - 1) * 5) / 7},
+      {"x-1+2-3", x, ((x - 1) + 2) - 3},
+      {"x^2*3", x, x * x * 3},
+      {"x/(2*3-1)", x, x / 5},
+      {"2^x", 10, 1024},
+      {"(0-2)^x", 3, -8},
+      {"x^x", 3, 27},
+      {"2^(0-x)", 2, 0.25},
+      {"1^x", 32766, 1},
+      {"sgm(2^k,1,10,k)", 0, 2046},
+      {"sgm(k^2,1,100,k)", 0, 338350},
+      {"sgm(x^k/k,1,20,k)", 1.25, RoundFifteen(sum)},  // a sum enters the row as its number text
+  };
+  VarSource = 1;
+  for (const auto& c : values) {
+    SavedRow saved;
+    ASSERT_TRUE(CompileText(c.text, OneVariableCompile(24), saved)) << c.text;
+    double v = 0;
+    ASSERT_TRUE(EvaluateAt(saved, c.at, v)) << c.text;
+    EXPECT_EQ(v, c.expected) << c.text;
+  }
+  EXPECT_TRUE(ui.messageBoxes.empty());
+  EXPECT_TRUE(Messages().empty());
+
+  const struct {
+    const char* text;
+    double at;
+    int message;  // 0: a failure box
+  } failures[] = {
+      {"2*x/0", x, 11},
+      {"(x+1)*(2-2)/0", x, 11},
+      {"x*1E300*1E300", 1, 0},
+      {"2^x", 1024, 0},
+      {"1^x", 32767, 0},
+  };
+  for (const auto& c : failures) {
+    ui = ScriptedUi{};
+    VarSource = 1;
+    SavedRow saved;
+    ASSERT_TRUE(CompileText(c.text, OneVariableCompile(24), saved)) << c.text;
+    double v = 0;
+    EXPECT_FALSE(EvaluateAt(saved, c.at, v)) << c.text;
+    EXPECT_EQ(VarSource, -1) << c.text;
+    if (c.message == 0) {
+      EXPECT_EQ(ui.messageBoxes.size(), 1u) << c.text;
+    } else {
+      EXPECT_EQ(Messages(), std::vector<int>{c.message}) << c.text;
+    }
+  }
+}

@@ -121,7 +121,8 @@ TEST_F(EngineTest, RoundFifteenIsTheFifteenDigitRoundTrip) {
   const double values[] = {1000000000000005.0, 1000000000000015.0, 123456789012345.5, 123456789012344.5,
                            0.5, 2.5, 1e-8, 1e-7, 1e-6, 9.9999999999999995e-7, 1e15, 999999999999999.5,
                            0.1 + 0.2, 1.0 / 3, 2.0 / 3, 1e14, 99999999999999.99, 1e300, 1e-300, 5e-324,
-                           4.9999999999999996e-9, 12345.678901234567};
+                           4.9999999999999996e-9, 12345.678901234567, 1, 7, 32767, 100000000000001.0,
+                           999999999999999.0};
   for (double v : values)
     for (double s : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)})
       EXPECT_EQ(RoundFifteen(s), RoundSignificant(s)) << s;
