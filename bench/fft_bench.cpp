@@ -13,7 +13,7 @@
 #include "data/Form22.h"
 #include "engine/recordstore.h"
 #include "platform/forms.h"
-#include "platform/spectrum.h"
+#include "platform/fourier_transform.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <cstdint>
 
-#include "data/spectrum_analysis.h"
+#include "data/fourier_runs.h"
 #include "platform/captions.h"
 #include "platform/chart.h"
 #include "platform/forms.h"
-#include "platform/spectrum.h"
+#include "platform/fourier_transform.h"
 
 class Form22 : public Forms::FormBase {
   Q_OBJECT

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/spectrum.h"
+#include "platform/fourier_transform.h"
 
 namespace Spectra {
 

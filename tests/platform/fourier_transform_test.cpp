@@ -1,6 +1,6 @@
 // The spectrum control: small exact cases, Parseval, agreement with the direct sums in double
 // at every size, and the refusals.
-#include "platform/spectrum.h"
+#include "platform/fourier_transform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/spectrum_analysis.h"
+#include "data/fourier_runs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The FFT window's numbers: the count made a power of two, the segment times, the runs over
 // segments in each mode, and the 3-D levels.
-#include "data/spectrum_analysis.h"
+#include "data/fourier_runs.h"
 
 #include <gtest/gtest.h>
 

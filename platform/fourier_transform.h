@@ -1,5 +1,5 @@
 #pragma once
-// The spectrum control (`CBSpec1`): the Fourier transform, the power spectrum and the circular
+// The FFT window's transform control: the Fourier transform, the power spectrum and the circular
 // autocorrelation of N samples, N a power of two from 1 to 1024. Each operation reads the
 // samples from entries 0..N-1 of the real array and writes its results into the same arrays;
 // false, with the arrays untouched, for any other N or a sample that is not finite.

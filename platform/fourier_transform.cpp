@@ -1,4 +1,4 @@
-#include "platform/spectrum.h"
+#include "platform/fourier_transform.h"
 
 #include <fftw3.h>
 
