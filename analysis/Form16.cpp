@@ -195,7 +195,7 @@ void Form16::Command1_Click() {
       PlotPoint(t, y);
       Module1::StoreRecordPoint(t, Module1::CheckedSingle(y), 0, 0);
       // A run whose window was closed ends here, before touching it again.
-      completed = ToolRun::Yield() && Forms::FindForm(typeid(Form16)) == this;
+      completed = YieldWhileLoaded();
       return completed;
     });
     if (completed) Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);

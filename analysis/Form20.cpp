@@ -73,8 +73,6 @@ void Form20::form_Load() {
 
 std::string Form20::SelectedText() const { return ToEngine((Option1->isChecked() ? Text1 : Text2)->text()); }
 
-bool Form20::GoesOn() { return ToolRun::Yield() && Forms::FindForm(typeid(Form20)) == this; }
-
 // P Factor: the list is rewritten only once every factor is known; no yield.
 void Form20::Command1_Click() {
   Module1::RunGuard run;
@@ -103,7 +101,7 @@ void Form20::Command2_Click() {
         ++count;
         List1->addItem(FromEngine(Module1::NumText(static_cast<double>(k))));
       }
-      if (!GoesOn()) return;
+      if (!YieldWhileLoaded()) return;
     }
     List1->addItem(FromEngine(Analysis::PrimeCountLine(count)));
   });
@@ -123,7 +121,7 @@ void Form20::Command4_Click() {
     if (a < 2 || b < 2) return;
     if (a < b) std::swap(a, b);
     int32_t measure;
-    if (!Analysis::GreatestCommonMeasure(a, b, [this] { return GoesOn(); }, measure)) return;
+    if (!Analysis::GreatestCommonMeasure(a, b, [this] { return YieldWhileLoaded(); }, measure)) return;
     const int32_t multiple = Analysis::LeastCommonMultiple(a, b, measure);
     const bool english = Module1::Language == 1;
     List1->clear();

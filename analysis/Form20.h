@@ -30,6 +30,4 @@ class Form20 : public Forms::FormBase {
  private:
   // The text of the box that P Factor and Prime read: Text1 while Option1 is on.
   std::string SelectedText() const;
-  // A Prime or G.C.M. run goes on after a yield only while this window is still the loaded one.
-  bool GoesOn();
 };

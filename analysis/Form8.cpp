@@ -238,16 +238,13 @@ void Form8::RunOrder(int16_t order) {
   Redraw();
 }
 
-bool Form8::StillLoaded() const { return Forms::FindForm(typeid(Form8)) == this; }
 
 void Form8::Redraw() {
   if (StillLoaded()) Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);
 }
 
-bool Form8::Proceed() { return Module1::ToolRun::Yield() && StillLoaded(); }
-
 Differential::PointSink Form8::Sink() {
-  return {[this](int16_t index, double x, double y) { PlotPoint(index, x, y); }, [this] { return Proceed(); }};
+  return {[this](int16_t index, double x, double y) { PlotPoint(index, x, y); }, [this] { return YieldWhileLoaded(); }};
 }
 
 Differential::Range Form8::CurrentRange() const { return {XMin, XMax, Step, 0}; }
@@ -327,7 +324,7 @@ void Form8::SolveSimultaneousRungeKutta() {
   };
   ToolRun::Guarded(OnFailure::Quiet, [&] {
     Differential::SolvePair(range, Y0, Y1, evaluator(TokenCopy), evaluator(SecondCopy),
-                            [this] { return PhasePlane == 1; }, plot, [this] { return Proceed(); });
+                            [this] { return PhasePlane == 1; }, plot, [this] { return YieldWhileLoaded(); });
   });
 }
 

@@ -67,7 +67,6 @@ class Form8 : public Forms::FormBase {
  private:
   // An order button: the routine of the mode for the order, then the redraw.
   void RunOrder(int16_t order);
-  bool StillLoaded() const;
   void PlotDerivative(int quotient, int16_t order);
   void SolveEquation(Differential::Method method, int16_t order);
   // The compile of one text into its row, the names the run substitutes not counted.
@@ -75,8 +74,6 @@ class Form8 : public Forms::FormBase {
                          Module1::SavedRow& row);
   // The chart redrawn after a run, unless the window was unloaded meanwhile.
   void Redraw();
-  // After a yield: the run goes on while StopFlag is not 1 and the window is still loaded.
-  bool Proceed();
   Differential::PointSink Sink();
   Differential::Range CurrentRange() const;
 

@@ -8,6 +8,7 @@
 
 #include "engine/module1.h"
 #include "engine/protocol.h"
+#include "engine/tool_run.h"
 #include "engine/runtime_failure.h"
 #include "engine/ui.h"
 
@@ -51,6 +52,10 @@ void FormBase::Run(const std::function<void()>& handler) {
 }
 
 void FormBase::Unload() { UnloadForm(this); }
+
+bool FormBase::StillLoaded() const { return FindForm(key_) == this; }
+
+bool FormBase::YieldWhileLoaded() const { return Module1::ToolRun::Yield() && StillLoaded(); }
 
 void FormBase::closeEvent(QCloseEvent* event) {
   event->accept();

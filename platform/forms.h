@@ -37,6 +37,12 @@ class FormBase : public QWidget {
   // Unloads this window (see Forms::Unload).
   void Unload();
 
+  // This window is the loaded one of its class (not unloaded meanwhile).
+  bool StillLoaded() const;
+  // The yield of a run of this window: false when the run is asked to stop or the window was
+  // unloaded during the yield, so that the run ends before touching it again.
+  bool YieldWhileLoaded() const;
+
  protected:
   // Closing from the title bar unloads the window, without its Close button's handler.
   void closeEvent(QCloseEvent* event) override;

@@ -110,8 +110,6 @@ std::vector<Platform::Caption> Form10::Captions() {
 
 void Form10::SetJapaneseCaptions() { Platform::ApplyCaptions(Captions(), 2); }
 
-bool Form10::GoesOn() { return Module1::ToolRun::Yield() && Forms::FindForm(typeid(Form10)) == this; }
-
 // Calc: samples the Function box on the grid and shows the range of its values.
 void Form10::Command1_Click() {
   Module1::ToolRun run;
@@ -123,7 +121,7 @@ void Form10::Command1_Click() {
   if (!Plots::ReadGridAxis(Text1, Text2, Text3, Grid.XMin, Grid.XMax, Grid.NumX)) return;
   if (!Plots::ReadGridAxis(Text4, Text5, Text6, Grid.YMin, Grid.YMax, Grid.NumY)) return;
   Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
-    if (!Plots::SampleGrid(row, Grid, [this] { return GoesOn(); })) return;
+    if (!Plots::SampleGrid(row, Grid, [this] { return YieldWhileLoaded(); })) return;
     const Plots::GridExtremes extremes = Plots::FindExtremes(Grid);
     ZMax = extremes.ZMax;
     ZMin = extremes.ZMin;
@@ -154,7 +152,7 @@ void Form10::Command3_Click() {
     DrawContourFrame();
     Plots::TraceContourLevels(
         Grid, levels, [this](double xa, double ya, double xb, double yb) { DrawContourSegment(xa, ya, xb, yb); },
-        [this] { return GoesOn(); });
+        [this] { return YieldWhileLoaded(); });
   });
 }
 
@@ -171,7 +169,7 @@ void Form10::DrawSurfaceView(const std::function<void(const Plots::SurfaceView&)
   Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
     const Plots::SurfaceView view = ShowSurfaceView();
     if (Module1::ColorMode == 1) {
-      Plots::DrawShadedSurface(&Form10::Display, view, Grid, ZMin, ZMax, [this] { return GoesOn(); });
+      Plots::DrawShadedSurface(&Form10::Display, view, Grid, ZMin, ZMax, [this] { return YieldWhileLoaded(); });
     } else {
       drawLines(view);
     }
@@ -186,7 +184,7 @@ void Form10::Command4_Click() {
 // Hide: the wireframe without its hidden parts, with a yield after every line.
 void Form10::Command5_Click() {
   DrawSurfaceView([this](const Plots::SurfaceView& view) {
-    Plots::DrawHiddenLines(&Form10::Display, view, Grid, ZMin, ZMax, ColumnEps, [this] { return GoesOn(); });
+    Plots::DrawHiddenLines(&Form10::Display, view, Grid, ZMin, ZMax, ColumnEps, [this] { return YieldWhileLoaded(); });
   });
 }
 

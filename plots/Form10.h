@@ -77,8 +77,6 @@ class Form10 : public Forms::FormBase {
 
  private:
   Plots::PlotRect Rect() const { return {Grid.XMin, Grid.XMax, Grid.YMin, Grid.YMax}; }
-  // False once the run is to end: a stop, or this window closed while the run yielded.
-  bool GoesOn();
   // Shows the Contour Map window and sets it up for a 3-D view at the current axis angles.
   Plots::SurfaceView ShowSurfaceView();
   // A 3-D view on that window: its lines, or the shaded surface while the shading is on. One

@@ -98,9 +98,7 @@ void Form18::Command1_Click() {
   Picture1->Cls();
   Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
     // A Close while the sampling yields ends the run: the window is no longer the loaded one.
-    const bool sampled = Plots::SampleGrid(row, Grid, [this] {
-      return Module1::ToolRun::Yield() && Forms::FindForm(typeid(Form18)) == this;
-    });
+    const bool sampled = Plots::SampleGrid(row, Grid, [this] { return YieldWhileLoaded(); });
     if (!sampled) return;
     DrawPlotFrame();
     Plots::SearchCurve(Grid, Tolerance,
