@@ -49,9 +49,6 @@ void LinkRepeatedOperands(int16_t m);
 // steps once, EvaluateKeptRow evaluates it as EvaluatePostfix would (ErrorFlag 1 when it failed).
 void PrepareKeptRow(const TokText* value, const int16_t* kind, int16_t* link, int16_t m);
 double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m);
-// EvaluateKeptRow for a row evaluated again and again (a sum's terms, an integral's points):
-// a row that is one chain of steps is computed without the evaluator's loop, to the same bits.
-double EvaluateKeptTerm(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m);
 
 // The one generator of random(a) and of every random start: a >= 0 seeds it afresh from the
 // clock first; the next value, uniform in [0, 1) in single precision.

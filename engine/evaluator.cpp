@@ -2,6 +2,7 @@
 // writing their values back into the global row as number text.
 #include <cmath>
 
+#include "engine/chain.h"
 #include "engine/constexpr_reader.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
@@ -216,15 +217,6 @@ Taken AskedValue(const TokText& t, double& v) {
     if (ErrorFlag == 1) return Taken::Failed;
   }
   return Taken::Yes;
-}
-
-// b ^ n for a whole n from 1 to 32766 as Power computes it when the result is finite: b, then
-// b times the product before; 0 for b = 0. (Its counter overflows after n = 32767.)
-double WholePower(double b, double n) {
-  if (b == 0) return 0;
-  double r = b;
-  for (int k = static_cast<int>(n); k > 1; --k) r = b * r;
-  return r;
 }
 
 // Evaluates entries 1..m of the row by their steps; ErrorFlag is 1 when it failed. With
@@ -487,83 +479,6 @@ template <bool keepNames>
   return top;
 }
 
-// A number and the numbers with their operators after it (2+3), then the operator + - * / that
-// takes it with the value below it (top): entry is the number's, and ends at the operator.
-// False when any step is another or a result is not finite.
-[[gnu::always_inline]] inline bool ConstantOperand(const TokText*& entry, const TokText* const last, double& top) {
-  double c = entry->KnownValue();
-  while (entry != last) {
-    ++entry;
-    switch (static_cast<Step>(entry->Step())) {
-      case Step::Passed: continue;
-      case Step::ConstAdd: c = c + entry->KnownValue(); break;
-      case Step::ConstSub: c = c - entry->KnownValue(); break;
-      case Step::ConstMul: c = c * entry->KnownValue(); break;
-      case Step::ConstDiv: c = c / entry->KnownValue(); break;
-      case Step::ConstPower: c = WholePower(c, entry->KnownValue()); break;
-      case Step::Add: top = top + c; return std::isfinite(top);
-      case Step::Sub: top = top - c; return std::isfinite(top);
-      case Step::Mul: top = top * c; return std::isfinite(top);
-      case Step::Div: top = top / c; return std::isfinite(top);
-      default: return false;
-    }
-    if (!std::isfinite(c)) return false;
-    ++entry;  // the operator
-  }
-  return false;
-}
-
-// A row that is one chain of steps on one value: a name with a number and its operator (x+5,
-// 5+x, x^2) first, then numbers with their operators (*2) or a number with its own (*(2+3)),
-// parentheses passed. With a free variable
-// and every result finite, Run computes exactly these operations and ends with ErrorFlag 0;
-// false leaves the row to Run (which computes it from the start: nothing has changed).
-[[gnu::always_inline]] inline bool RunChain(const TokText* entry, const TokText* const last, double var, double& value) {
-  // The first step, on the name: its number (or name) and operator are taken with it.
-  if (entry == last) return false;
-  ++entry;
-  const auto first = static_cast<Step>(entry->Step());
-  if (first < Step::NameConstAdd || first > Step::ConstNameDiv || !(VarSource == 1 || IntegActive == 1)) return false;
-  double top;
-  switch (first) {
-    case Step::NameConstAdd: top = var + entry[1].KnownValue(); break;
-    case Step::NameConstSub: top = var - entry[1].KnownValue(); break;
-    case Step::NameConstMul: top = var * entry[1].KnownValue(); break;
-    case Step::NameConstDiv: top = var / entry[1].KnownValue(); break;
-    case Step::NameConstPower: top = WholePower(var, entry[1].KnownValue()); break;
-    case Step::ConstNameAdd: top = entry->KnownValue() + var; break;
-    case Step::ConstNameSub: top = entry->KnownValue() - var; break;
-    case Step::ConstNameMul: top = entry->KnownValue() * var; break;
-    case Step::ConstNameDiv: top = entry->KnownValue() / var; break;
-    default: return false;
-  }
-  entry += 2;
-  // Then numbers with their operators.
-  while (std::isfinite(top)) {
-    if (entry == last) {
-      ErrorFlag = 0;
-      value = top;
-      return true;
-    }
-    ++entry;
-    switch (static_cast<Step>(entry->Step())) {
-      case Step::Passed: continue;
-      case Step::Number:
-        // A number with numbers and their operators after it (2+3), then + - * / on both.
-        if (!ConstantOperand(entry, last, top)) return false;
-        continue;
-      case Step::ConstAdd: top = top + entry->KnownValue(); break;
-      case Step::ConstSub: top = top - entry->KnownValue(); break;
-      case Step::ConstMul: top = top * entry->KnownValue(); break;
-      case Step::ConstDiv: top = top / entry->KnownValue(); break;
-      case Step::ConstPower: top = WholePower(top, entry->KnownValue()); break;
-      default: return false;
-    }
-    ++entry;  // the operator
-  }
-  return false;
-}
-
 RowView GlobalRow() { return {TokenValue.data(), TokenKind.data(), TokenLink.data()}; }
 
 }  // namespace
@@ -602,16 +517,9 @@ void PrepareKeptRow(const TokText* value, const int16_t* kind, int16_t* link, in
   PrepareSteps({value, kind, link}, m);
 }
 
-// Not inlined into EvaluateKeptTerm, whose chains then pay no set-up of the loop.
-[[gnu::noinline]] double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
+double EvaluateKeptRow(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
   NameValues names;
   return Run<false>({value, kind, link}, m, names);
-}
-
-double EvaluateKeptTerm(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m) {
-  double v;
-  if (RunChain(value, value + m, VarValue, v)) return v;
-  return EvaluateKeptRow(value, kind, link, m);
 }
 
 void PrimeRow(int16_t m) {
@@ -633,12 +541,17 @@ namespace {
 
 bool EvaluatePrimedRow(const SavedRow& saved, double x, double& value) { return RunPrimedRow(saved, x, value); }
 
+namespace {
+bool RunPrimedRowOf(const void* saved, double x, double& value) {
+  return RunPrimedRow(*static_cast<const SavedRow*>(saved), x, value);
+}
+}  // namespace
+
 // Here beside the evaluator, so that a plot's road without sums is one call.
 bool EvaluateAt(const SavedRow& saved, double x, double& value) {
   if (saved.HasSums) [[unlikely]] return EvaluateWithSums(saved, x, value);
   VarValue = x;
-  if (RunChain(saved.Value.data(), saved.Value.data() + saved.Count, x, value)) return true;
-  return RunPrimedRow(saved, x, value);
+  return saved.RowChain.Evaluate(x, value, &RunPrimedRowOf, &saved);
 }
 
 }  // namespace Module1

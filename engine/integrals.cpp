@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/chain.h"
 #include "engine/classified_names.h"
 #include "engine/constexpr_reader.h"
 #include "engine/engine.h"
@@ -200,12 +201,28 @@ class SummandScope {
   std::unique_ptr<KeptSummand> own_;
 };
 
-// One evaluation of a kept row prepared by PrepareKeptRow, or, without ReuseCompiles, of the
-// row restored into the global row.
-inline double EvaluateKept(const Compiled& kept) {
-  if (ReuseCompiles) return EvaluateKeptTerm(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
-  Restore(kept);
-  return EvaluatePostfix(kept.count);
+// One evaluation of a kept row prepared by PrepareKeptRow by the evaluator's loop, or, without
+// ReuseCompiles, of the row restored into the global row.
+bool EvaluateKeptByLoop(const void* row, double, double& value) {
+  const Compiled& kept = *static_cast<const Compiled*>(row);
+  if (ReuseCompiles) {
+    value = EvaluateKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  } else {
+    Restore(kept);
+    value = EvaluatePostfix(kept.count);
+  }
+  return true;
+}
+
+// The same, a row that is one chain computed as one.
+[[gnu::always_inline]] inline double EvaluateKept(const Compiled& kept, const Chain& chain) {
+  double v;
+  if (!ReuseCompiles) {
+    EvaluateKeptByLoop(&kept, VarValue, v);
+  } else if (!chain.RunOne(VarValue, v)) {
+    chain.Evaluate(VarValue, v, &EvaluateKeptByLoop, &kept);
+  }
+  return v;
 }
 
 // A run-time fault inside a computation ends it without a result.
@@ -330,13 +347,15 @@ std::optional<double> ComputeIntegral(int16_t k) {
   if (n % 2 == 1) ++n;
   if (n > 10000) n = 10000;
   PrepareKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  Chain chain;
+  chain.Build(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
   try {
     const double h = Checked((*b - *a) / n);
     double x = *a, sum = 0, f[3];
     for (int i = 0; i < n; i += 2) {
       for (int j = 0; j < 3; ++j) {
         VarValue = Checked(h * j + x);
-        f[j] = EvaluateKept(kept);
+        f[j] = EvaluateKept(kept, chain);
         VarValue = Checked(h * j + x);
         if (ErrorFlag == 1) return std::nullopt;
       }
@@ -395,13 +414,15 @@ std::optional<double> ComputeSigma(int16_t k) {
   // The names the sum set are read once; every term evaluates the row as it stands.
   for (int i = 1; i <= kept.count; ++i) kept.value[i].Prime();
   PrepareKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  Chain chain;
+  chain.Build(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
   try {
     // The counter runs over whole values from m to M, all within the 16-bit range: its
     // rounding to 16 bits is the counter itself.
     double sum = 0;
     for (int32_t t = *m; t <= *M; ++t) {
       VarValue = t;
-      const double f = EvaluateKept(kept);
+      const double f = EvaluateKept(kept, chain);
       VarValue = t;
       if (ErrorFlag == 1) return std::nullopt;
       sum = Checked(sum + f);

@@ -104,6 +104,7 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
   saved.Slots = IntegSlot;
   saved.SlotCount = IntegCount;
   saved.HasSums = options.extractSums && HasEntry(saved, "sgm");
+  saved.RowChain.Build(saved.Value.data(), saved.Kind.data(), saved.Link.data(), saved.Count);
 
   if (!options.freeVariables) return true;
   if (ExprLeft.empty()) {
@@ -171,6 +172,7 @@ void SubstituteName(const SavedRow& compiled, std::string_view name, double valu
   substituted.Slots = compiled.Slots;
   substituted.SlotCount = compiled.SlotCount;
   substituted.HasSums = compiled.HasSums;
+  substituted.RowChain.Build(substituted.Value.data(), substituted.Kind.data(), substituted.Link.data(), substituted.Count);
 }
 
 bool Calculate(std::string_view source, double& value) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/chain.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 
@@ -27,6 +28,7 @@ struct SavedRow {
   std::array<IntegSlotRow, kMaxSlots + 1> Slots;
   int16_t SlotCount = 0;
   bool HasSums = false;
+  Chain RowChain;  // the row computed as one chain, when it is one
 };
 
 // The steps of a compile, and the check of the free variables that follows it.

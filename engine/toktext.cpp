@@ -50,39 +50,16 @@ inline uint64_t DecimalDigits(uint64_t m, int q, int e, bool& up) {
 
 }  // namespace
 
-double RoundFifteen(double v) {
+double RoundFifteenNearHalf(double v) {
   const double a = std::fabs(v);
-  if (!(a >= 1e-8 && a < 1e15)) return RoundSignificant(v);
-  // A whole number below 10^15 has at most 15 digits: its text reads back as itself.
-  if (static_cast<double>(static_cast<int64_t>(a)) == a) return v;
-  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  // The least Double at or above 10^j, j = -8..15: a >= kAtLeast[j + 8] exactly when a >= 10^j.
-  // Only the Doubles nearest to 1E-7 and 1E-6 lie below their powers of ten.
-  static constexpr double kAtLeast[24] = {
-      1e-8, 0x1.ad7f29abcaf49p-24, 0x1.0c6f7a0b5ed8ep-20, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   uint64_t bits;
   std::memcpy(&bits, &a, sizeof bits);
   const int biased = static_cast<int>(bits >> 52);
-  // The decimal exponent of a: floor(log10(a)) is the binary exponent's decimal part or one more.
-  int e = ((biased - 1023) * 78913) >> 18;
-  if (a >= kAtLeast[e + 9]) ++e;
-  // The 15 digits: a * 10^(14 - e) rounded to a whole number, ties to even. The product is
-  // within 1/16 of the exact one; only when it lies that close to a half is it worked out
-  // exactly.
-  const double scaled = a * kPow10[14 - e];
-  constexpr double kTwo52 = 4503599627370496.0;
-  double digits = (scaled + kTwo52) - kTwo52;
-  if (!(std::fabs(scaled - digits) < 0.4375)) {
-    const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-    bool up;
-    digits = static_cast<double>(DecimalDigits(m, biased - 1075, e, up) + (up ? 1 : 0));
-  }
-  // Both factors are exact Doubles: one correctly rounded division, as reading the text gives.
-  const double r = digits / kPow10[14 - e];
+  const int e = rounding::DecimalExponent(a, biased);
+  const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  bool up;
+  const double digits = static_cast<double>(DecimalDigits(m, biased - 1075, e, up) + (up ? 1 : 0));
+  const double r = digits / rounding::kPow10[14 - e];
   return v < 0 ? -r : r;
 }
 

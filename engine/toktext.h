@@ -4,7 +4,9 @@
 // PI, E, an operator) is worked out once and remembered: the evaluation of a compiled row at
 // thousands of points then pays for no strings. Short texts (every number text among them)
 // live inside the token, so copying a row copies no strings.
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,50 @@ enum class OpCode : int8_t {
 };
 OpCode OperatorCode(std::string_view name);
 
+double RoundSignificant(double v, int digits);
+
 // RoundSignificant(v, 15) without text: the 15-digit decimal nearest to v (ties to even, as
 // to_chars rounds) read back as the Double nearest to it (as from_chars reads), in integer
 // arithmetic for 1E-8 <= |v| < 1E+15 and through RoundSignificant elsewhere.
-double RoundFifteen(double v);
+double RoundFifteenNearHalf(double v);  // the same, worked out exactly
+namespace rounding {
+inline constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The least Double at or above 10^j, j = -8..15: a >= kAtLeast[j + 8] exactly when a >= 10^j.
+// Only the Doubles nearest to 1E-7 and 1E-6 lie below their powers of ten.
+inline constexpr double kAtLeast[24] = {
+    1e-8, 0x1.ad7f29abcaf49p-24, 0x1.0c6f7a0b5ed8ep-20, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// The decimal exponent of 1E-8 <= a < 1E+15 with the biased binary exponent `biased`:
+// floor(log10(a)) is the binary exponent's decimal part or one more.
+inline int DecimalExponent(double a, int biased) {
+  int e = ((biased - 1023) * 78913) >> 18;
+  if (a >= kAtLeast[e + 9]) ++e;
+  return e;
+}
+}  // namespace rounding
+
+inline double RoundFifteen(double v) {
+  const double a = std::fabs(v);
+  if (!(a >= 1e-8 && a < 1e15)) [[unlikely]] return RoundSignificant(v, 15);
+  // A whole number below 10^15 has at most 15 digits: its text reads back as itself.
+  if (static_cast<double>(static_cast<int64_t>(a)) == a) return v;
+  uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int e = rounding::DecimalExponent(a, static_cast<int>(bits >> 52));
+  // The 15 digits: a * 10^(14 - e) rounded to a whole number, ties to even. The product is
+  // within 1/16 of the exact one; only when it lies that close to a half is it worked out
+  // exactly.
+  const double scaled = a * rounding::kPow10[14 - e];
+  constexpr double kTwo52 = 4503599627370496.0;
+  const double digits = (scaled + kTwo52) - kTwo52;
+  if (!(std::fabs(scaled - digits) < 0.4375)) [[unlikely]] return RoundFifteenNearHalf(v);
+  // Both factors are exact Doubles: one correctly rounded division, as reading the text gives.
+  const double r = digits / rounding::kPow10[14 - e];
+  return v < 0 ? -r : r;
+}
 
 class TokText {
  public:

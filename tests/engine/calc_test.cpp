@@ -344,18 +344,24 @@ TEST_F(EngineTest, ANumberBeforeANameAndItsOperator) {
   }
 }
 
-// A name with numbers and their operators, a whole power of a computed exponent and a sum's
-// counter: the same arithmetic in the text's order on the plot road, and where a result is
-// not finite (or the power's counter overflows) the operator's own message or failure box.
-TEST_F(EngineTest, ChainsOfANameAndNumbersAndComputedWholePowers) {
+// A name and its repeats with numbers, PI and E and their operators (either way round, parts of
+// constants alone among them), a whole power of a computed exponent and a sum's counter: the
+// same arithmetic in the text's order on the plot road, and where a result is not finite (or
+// the power's counter overflows) the operator's own message or failure box.
+TEST_F(EngineTest, ChainsOfANameItsRepeatsAndNumbersAndComputedWholePowers) {
   const double x = 1.2345678901234567;
   auto power = [](double b, int n) {
     double r = b;
     for (int k = 2; k <= n; ++k) r = b * r;
     return r;
   };
-  double sum = 0;
-  for (int k = 1; k <= 20; ++k) sum = sum + power(1.25, k) / k;
+  double sum = 0, twoBases = 0, falling = 0;
+  for (int k = 1; k <= 20; ++k) {
+    sum = sum + power(1.25, k) / k;
+    twoBases = twoBases + (power(1.25, k) + power(2.25, k));
+    falling = falling + power(1.25, 21 - k);
+  }
+  const double r = RoundFifteen(x);  // what a repeated name reads
   const struct {
     const char* text;
     double at, expected;
@@ -374,6 +380,15 @@ TEST_F(EngineTest, ChainsOfANameAndNumbersAndComputedWholePowers) {
       {"sgm(2^k,1,10,k)", 0, 2046},
       {"sgm(k^2,1,100,k)", 0, 338350},
       {"sgm(x^k/k,1,20,k)", 1.25, RoundFifteen(sum)},  // a sum enters the row as its number text
+      {"sgm(x^k+(x+1)^k,1,20,k)", 1.25, RoundFifteen(twoBases)},
+      {"sgm(x^(21-k),1,20,k)", 1.25, RoundFifteen(falling)},
+      {"x*x", x, x * r},
+      {"x*x+x", x, x * r + r},
+      {"x-x*2", x, x - r * 2},
+      {"2/x+x", x, 2 / x + r},
+      {"3-(x+1)/7", x, 3 - (x + 1) / 7},
+      {"2^3*x^(1+1)", x, 8 * (x * x)},
+      {"PI*x-E", x, kPI * x - kE},
   };
   VarSource = 1;
   for (const auto& c : values) {
@@ -393,6 +408,8 @@ TEST_F(EngineTest, ChainsOfANameAndNumbersAndComputedWholePowers) {
   } failures[] = {
       {"2*x/0", x, 11},
       {"(x+1)*(2-2)/0", x, 11},
+      {"5/(1/x)", 0, 11},
+      {"x-x/0", x, 11},
       {"x*1E300*1E300", 1, 0},
       {"2^x", 1024, 0},
       {"1^x", 32767, 0},
