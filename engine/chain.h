@@ -18,7 +18,7 @@ namespace Module1 {
 // b times the product before; 0 for b = 0. (Its counter overflows after n = 32767.)
 double LongWholePower(double b, int n);
 inline constexpr int kShortPower = 8;  // multiplied out at once, cheaper than LongWholePower's look-up
-inline double WholePower(double b, double n) {
+[[gnu::always_inline]] inline double WholePower(double b, double n) {
   const int k = static_cast<int>(n);
   if (k > kShortPower) return LongWholePower(b, k);
   if (b == 0) return 0;

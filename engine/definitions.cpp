@@ -220,9 +220,12 @@ struct CompiledBody {
   ClassifiedNames names;
   int16_t count = 0;
   std::array<TokText, kMaxTokens + 1> value;
-  std::array<int16_t, kMaxTokens + 1> kind{};
+  std::array<int16_t, kMaxTokens + 1> kind{}, link{};
   // The entries that take an argument: entry, parameter.
   std::vector<std::pair<int16_t, int16_t>> arguments;
+  // The evaluator's steps are worked out once, with the arguments as numbers: they depend on
+  // an argument's value only where it is the exponent of the power after it.
+  bool prepared = false;
 
   bool Fits(const UserFuncHeadRow& head, const UserFuncBodyRow& body) const {
     if (!kept || body.Count != static_cast<int>(tokens.size()) || head.ParamCount != static_cast<int>(params.size()))
@@ -256,6 +259,12 @@ struct CompiledBody {
         }
       value[j].Prime();
     }
+    prepared = true;
+    for (const auto& [entry, param] : arguments) {
+      value[entry].SetNumber(0);
+      if (entry < n && kind[entry + 1] == 2 && value[entry + 1].Op() == OpCode::Pow) prepared = false;
+    }
+    if (prepared) PrepareKeptRow(value.data(), kind.data(), link.data(), n);
     kept = true;
   }
 };
@@ -283,11 +292,19 @@ double CallKept(const CompiledBody& body, const double* args) {
   for (int j = 1; j <= n; ++j) {
     row.value[j] = body.value[j];
     row.kind[j] = body.kind[j];
+    row.link[j] = body.link[j];
   }
-  for (const auto& [entry, param] : body.arguments) row.value[entry].SetNumber(args[param]);
+  for (const auto& [entry, param] : body.arguments) {
+    // A number's step takes its value as read.
+    TokText& t = row.value[entry];
+    const int8_t step = t.Step();
+    t.SetNumber(args[param]);
+    t.Value();
+    t.SetStep(step);
+  }
   // As the resolution of a body without integrals and sums leaves it.
   IntegActive = IntegActive == 1 ? 1 : -1;
-  PrepareKeptRow(row.value.data(), row.kind.data(), row.link.data(), n);
+  if (!body.prepared) PrepareKeptRow(row.value.data(), row.kind.data(), row.link.data(), n);
   const double v = EvaluateKeptRow(row.value.data(), row.kind.data(), row.link.data(), n);
   if (ErrorFlag == 1) return CallFailed();
   return v;

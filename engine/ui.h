@@ -23,8 +23,11 @@ class UserInterface {
   virtual void YieldToEvents() = 0;
 };
 
-// The installed interface; a silent scripted one until something else is installed.
-UserInterface& Ui();
-void InstallUi(UserInterface* ui);
+// The installed interface; a silent scripted one until something else is installed. Inline:
+// a computation's loop reaches it after every term.
+inline UserInterface* installedUi = nullptr;
+UserInterface& SilentUi();
+inline UserInterface& Ui() { return installedUi ? *installedUi : SilentUi(); }
+inline void InstallUi(UserInterface* ui) { installedUi = ui; }
 
 }  // namespace Module1

@@ -182,12 +182,15 @@ TEST_F(EngineTest, CallsOfUserFunctions) {
   ASSERT_TRUE(Rec("h(b)=integ(t,0,b,10)"));
   ASSERT_TRUE(Rec("s(n)=sgm(k,1,n,k)"));
   ASSERT_TRUE(Rec("w(x)=f(x)+g(x,1)"));
+  ASSERT_TRUE(Rec("p(a,b)=a^b+b^2"));  // an argument as a power's exponent and as its base
+  ASSERT_TRUE(Rec("q(a)=2*a+a*a-a/4"));
   const struct {
     const char *text, *answer;
   } cases[] = {
       {"f(3)", "1.5"},           {"f(0.1)", "0.05"},    {"g(5,2)", "3"},      {"h(2)", "2"},
       {"h(2)+h(3)", "6.5"},      {"s(4)", "10"},        {"w(4)", "5"},        {"f(f(8))", "2"},
       {"g(comb(4,2),3)", "3"},   {"f(1/3)*3", "0.499999999999999"},   {"integ(h(t),1,2,2)", "1.16666666666667"},
+      {"p(2,3)+p(2,0.5)+p(3,2)", "31.6642135623731"}, {"q(3)+q(0.5)", "15.375"},
   };
   for (const auto& c : cases) {
     ui = ScriptedUi{};
