@@ -14,10 +14,12 @@
 
 namespace Module1 {
 
-// b ^ n for a whole n from 1 to 32766 as Power computes it when the result is finite: b, then
-// b times the product before; 0 for b = 0. (Its counter overflows after n = 32767.)
+// WholePower beyond kShortPower factors, continuing from the last power of the same base when
+// its exponent is not higher.
 double LongWholePower(double b, int n);
 inline constexpr int kShortPower = 8;  // multiplied out at once, cheaper than LongWholePower's look-up
+// b ^ n for a whole n from 1 to 32766 as Power computes it when the result is finite: b, then
+// b times the product before; 0 for b = 0. (Its counter overflows after n = 32767.)
 [[gnu::always_inline]] inline double WholePower(double b, double n) {
   const int k = static_cast<int>(n);
   if (k > kShortPower) return LongWholePower(b, k);
