@@ -389,6 +389,9 @@ TEST_F(EngineTest, ChainsOfANameItsRepeatsAndNumbersAndComputedWholePowers) {
       {"3-(x+1)/7", x, 3 - (x + 1) / 7},
       {"2^3*x^(1+1)", x, 8 * (x * x)},
       {"PI*x-E", x, kPI * x - kE},
+      {"2^x", 2.5, std::exp(2.5 * std::log(2.0))},  // not a whole exponent: Power's own road
+      {"x^20*2", 1.1, power(1.1, 20) * 2},
+      {"x^20+x^12", 1.1, power(1.1, 20) + power(1.1, 12)},
   };
   VarSource = 1;
   for (const auto& c : values) {
