@@ -48,7 +48,6 @@ class Chain {
   // Works out the chain of a row whose steps are prepared (PrimeRow, PrepareKeptRow); a row
   // that is not one leaves the chain empty.
   void Build(const TokText* value, const int16_t* kind, const int16_t* link, int16_t m);
-  bool Empty() const { return count_ < 0; }
 
   // The row's value with every name taking var, as the evaluator computes it in a run with a
   // free variable, and ErrorFlag 0. When the chain is empty, the run has no free variable, a
@@ -85,7 +84,6 @@ class Chain {
   }
 
  private:
-
   int8_t count_ = -1;
   uint8_t start_ = kVariable;  // the running value starts as the variable or its round trip
   bool readsRound_ = false;

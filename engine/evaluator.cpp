@@ -435,7 +435,7 @@ template <bool keepNames>
       case Step::Binary:
         if (sp == stack) return malformed();
         r = NAN;
-        if (entry->Op() == OpCode::Pow && top >= 1 && top <= 32766 && static_cast<double>(static_cast<int32_t>(top)) == top)
+        if (entry->Op() == OpCode::Pow && IsWholeExponent(top))
           r = WholePower(sp[-1], top);
       plain:
         if (std::isfinite(r)) {

@@ -201,7 +201,16 @@ class SummandScope {
   std::unique_ptr<KeptSummand> own_;
 };
 
-// One evaluation of a kept row prepared by PrepareKeptRow by the evaluator's loop, or, without
+// Prepares a kept row for its evaluations (a sum's terms, an integral's points): its links and
+// steps, and its chain.
+Chain PrepareKeptTerms(Compiled& kept) {
+  PrepareKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  Chain chain;
+  chain.Build(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  return chain;
+}
+
+// One evaluation of a kept row prepared by PrepareKeptTerms by the evaluator's loop, or, without
 // ReuseCompiles, of the row restored into the global row.
 bool EvaluateKeptByLoop(const void* row, double, double& value) {
   const Compiled& kept = *static_cast<const Compiled*>(row);
@@ -346,9 +355,7 @@ std::optional<double> ComputeIntegral(int16_t k) {
   if (n < 1 || !(*a < *b)) return std::nullopt;
   if (n % 2 == 1) ++n;
   if (n > 10000) n = 10000;
-  PrepareKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
-  Chain chain;
-  chain.Build(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  const Chain chain = PrepareKeptTerms(kept);
   try {
     const double h = Checked((*b - *a) / n);
     double x = *a, sum = 0, f[3];
@@ -413,9 +420,7 @@ std::optional<double> ComputeSigma(int16_t k) {
   if (!m || !M || *M - *m <= 0) return std::nullopt;
   // The names the sum set are read once; every term evaluates the row as it stands.
   for (int i = 1; i <= kept.count; ++i) kept.value[i].Prime();
-  PrepareKeptRow(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
-  Chain chain;
-  chain.Build(kept.value.data(), kept.kind.data(), kept.link.data(), kept.count);
+  const Chain chain = PrepareKeptTerms(kept);
   try {
     // The counter runs over whole values from m to M, all within the 16-bit range: its
     // rounding to 16 bits is the counter itself.

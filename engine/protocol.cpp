@@ -54,6 +54,17 @@ bool StopAtLimit(const CompileOptions& options) {
   return false;
 }
 
+// Primes entries 1..m of the global row and saves them into saved, with the slots and the
+// row's chain.
+void SavePrimedRow(int16_t m, const std::array<IntegSlotRow, kMaxSlots + 1>& slots, int16_t slotCount, SavedRow& saved) {
+  PrimeRow(m);
+  saved.Count = m;
+  KeepRow(m, saved.Value, saved.Kind, saved.Prec, saved.Link);
+  saved.Slots = slots;
+  saved.SlotCount = slotCount;
+  saved.RowChain.Build(saved.Value.data(), saved.Kind.data(), saved.Link.data(), m);
+}
+
 }  // namespace
 
 void SplitAtEquals() {
@@ -98,13 +109,8 @@ bool CompileText(std::string_view source, const CompileOptions& options, SavedRo
     if (resolved < 0) return false;
   }
 
-  PrimeRow(resolved);
-  saved.Count = resolved;
-  KeepRow(resolved, saved.Value, saved.Kind, saved.Prec, saved.Link);
-  saved.Slots = IntegSlot;
-  saved.SlotCount = IntegCount;
+  SavePrimedRow(resolved, IntegSlot, IntegCount, saved);
   saved.HasSums = options.extractSums && HasEntry(saved, "sgm");
-  saved.RowChain.Build(saved.Value.data(), saved.Kind.data(), saved.Link.data(), saved.Count);
 
   if (!options.freeVariables) return true;
   if (ExprLeft.empty()) {
@@ -166,13 +172,8 @@ void SubstituteName(const SavedRow& compiled, std::string_view name, double valu
   RestoreRow(compiled);
   for (int i = 1; i <= compiled.Count; ++i)
     if (TokenValue[i] == name) TokenValue[i].SetNumber(value);
-  PrimeRow(compiled.Count);
-  substituted.Count = compiled.Count;
-  KeepRow(compiled.Count, substituted.Value, substituted.Kind, substituted.Prec, substituted.Link);
-  substituted.Slots = compiled.Slots;
-  substituted.SlotCount = compiled.SlotCount;
+  SavePrimedRow(compiled.Count, compiled.Slots, compiled.SlotCount, substituted);
   substituted.HasSums = compiled.HasSums;
-  substituted.RowChain.Build(substituted.Value.data(), substituted.Kind.data(), substituted.Link.data(), substituted.Count);
 }
 
 bool Calculate(std::string_view source, double& value) {
