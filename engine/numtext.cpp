@@ -69,6 +69,46 @@ std::string FormatString(double v, int digits, bool blank, bool zero) {
   return std::string(buf, Format(v, buf, digits, blank, zero));
 }
 
+// The pattern of the nonzero number text [begin, end) ("-" optional, digits with an optional
+// point, optionally "e" and a signed exponent): its digits rounded half up at the fifth decimal.
+std::string PatternOfDigits(const char* begin, const char* end) {
+  const bool negative = *begin == '-';
+  const char* p = begin + negative;
+  // The significant digits, as 0.digits times 10 to the power exp10 + 1.
+  std::string digits;
+  int beforePoint = 0;
+  for (bool point = false; p < end && *p != 'e'; ++p) {
+    if (*p == '.') point = true;
+    else digits += *p, beforePoint += !point;
+  }
+  int exp10 = 0;
+  if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, exp10);
+  const size_t leading = digits.find_first_not_of('0');
+  digits.erase(0, leading);
+  exp10 += beforePoint - 1 - static_cast<int>(leading);
+
+  const int kept = exp10 + 1 + 5;
+  if (kept < 0) {
+    digits.clear();
+  } else if (kept < static_cast<int>(digits.size())) {
+    const bool up = digits[kept] >= '5';
+    digits.resize(kept);
+    int i = kept - 1;
+    for (; up && i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    if (up && i >= 0) ++digits[i];
+    if (up && i < 0) digits.insert(digits.begin(), '1'), ++exp10;
+  }
+  // Integer digits without leading zeros, then decimals without trailing zeros.
+  const int whole = exp10 + 1;
+  std::string integer, decimals(std::max(-whole, 0), '0');
+  for (int i = 0; i < static_cast<int>(digits.size()); ++i) (i < whole ? integer : decimals) += digits[i];
+  if (whole > static_cast<int>(digits.size())) integer.append(whole - digits.size(), '0');
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  const bool zero = integer.empty() && decimals.empty();
+  return (negative && !zero ? "-" : "") + integer + "." + decimals;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the longest numeric beginning of s (no blanks skipped), 0 when there is none.
@@ -110,36 +150,16 @@ std::string PatternText(double v) {
     while (text.back() == '0') text.pop_back();
     return text;
   }
-  // The 15 significant digits of the value (0.digits times 10 to the power exp10 + 1), rounded
-  // half up at the fifth decimal.
   char sci[40];
   const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, kDoubleDigits - 1);
-  const char* p = sci + (v < 0);
-  std::string digits;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') digits += *p;
-  int exp10 = 0;
-  std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp10);
-  const int kept = exp10 + 1 + 5;
-  if (kept < 0) {
-    digits.clear();
-  } else if (kept < static_cast<int>(digits.size())) {
-    const bool up = digits[kept] >= '5';
-    digits.resize(kept);
-    int i = kept - 1;
-    for (; up && i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-    if (up && i >= 0) ++digits[i];
-    if (up && i < 0) digits.insert(digits.begin(), '1'), ++exp10;
-  }
-  // Integer digits without leading zeros, then decimals without trailing zeros.
-  const int whole = exp10 + 1;
-  std::string integer, decimals(std::max(-whole, 0), '0');
-  for (int i = 0; i < static_cast<int>(digits.size()); ++i) (i < whole ? integer : decimals) += digits[i];
-  if (whole > static_cast<int>(digits.size())) integer.append(whole - digits.size(), '0');
-  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
-  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-  const bool zero = integer.empty() && decimals.empty();
-  return (v < 0 && !zero ? "-" : "") + integer + "." + decimals;
+  return PatternOfDigits(sci, res.ptr);
+}
+
+std::string PatternText(float v) {
+  if (v == 0 || !std::isfinite(v)) return ".";
+  char shortest[40];
+  const auto res = std::to_chars(shortest, shortest + sizeof shortest, v);
+  return PatternOfDigits(shortest, res.ptr);
 }
 
 double RoundSignificant(double v, int digits) {

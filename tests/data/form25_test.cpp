@@ -164,7 +164,7 @@ TEST_F(StatisticsWindowTest, TypedDataThroughTheEditorIsAnalysed) {
   Click(&w, "Command2");  // Ave
   EXPECT_EQ(w.Text4->text(), "3.2");
   EXPECT_EQ(w.Text5->text(), "2.96");
-  EXPECT_EQ(w.Text6->text(), "1.72046");
+  EXPECT_EQ(w.Text6->text(), "1.72047");  // the single 1.720465
 
   Module1::VarSource = -1;
   Click(&w, "Command3");  // Regres: y is column 2
@@ -181,6 +181,22 @@ TEST_F(StatisticsWindowTest, TypedDataThroughTheEditorIsAnalysed) {
   Click(&w, "Command3");
   EXPECT_EQ(w.Graph1->Points(), (std::vector<ChartPoint>{{1, 2, 1}, {2, 4, 2}, {3, 6, 3}, {4, 8, 4}, {5, 9, 6}}));
   EXPECT_EQ(w.Text9->text(), ".96221");
+}
+
+TEST_F(StatisticsWindowTest, ResultsShowTheDigitsOfTheirSinglesOnly) {
+  Store({{1234.56f, 1234.56f, 1234.56f}, {1, 2, 3}, {1234.56f, 1234.56f, 1234.56f}});
+  Form25& w = Open();
+  Click(&w, "Command1");  // Freq: median and mode of three equal values
+  Click(&w, "Command2");  // Ave
+  EXPECT_EQ(Boxes(w), (std::vector<std::string>{"1234.56", "1234.56", "1234.56", ".", ".", "", "", ""}));
+  Type(&w, "Text1", "2");  // Regres: the flat line y = 1234.56
+  Click(&w, "Command3");
+  EXPECT_EQ(w.Text7->text(), ".");
+  EXPECT_EQ(w.Text8->text(), "1234.56");
+  Click(&w, "Command5");  // MultReg
+  Form26& sheet = Forms::get<Form26>();
+  EXPECT_EQ(sheet.Text[1]->text(), "1234.56");
+  EXPECT_EQ(sheet.Text[3]->text(), "1234.56");
 }
 
 TEST_F(StatisticsWindowTest, FreqTwiceGivesTheSameAndLeavesTheStore) {

@@ -124,6 +124,9 @@ TEST_F(TestWindowTest, TheTestsOnTypedFigures) {
       // F: the larger deviation first.
       {"Command2", "Option1", {"", "1", "10", "", "2", "20"}, {"3.78947", "2.97083", kVariancesDiffer}},
       {"Command2", "Option1", {"", "2", "10", "", "2", "10"}, {"1.", "3.19", kVariancesDoNotDiffer}},
+      // The table's points as written there, not the digits their singles do not have.
+      {"Command2", "Option1", {"", "1", "2", "", "1", "2"}, {"1.", "161.4", kVariancesDoNotDiffer}},
+      {"Command2", "Option2", {"", "1", "2", "", "1", "2"}, {"1.", "4052.", kVariancesDoNotDiffer}},
   };
   Form27& w = Open();
   for (const Case& c : cases) {

@@ -42,8 +42,8 @@ TEST(StatisticsTest, ColumnChoice) {
 TEST(StatisticsTest, ResultTexts) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   const std::vector<std::pair<float, const char*>> cases = {
-      {0.f, "."},        {3.f, "3."},      {0.5f, ".5"},       {-0.25f, "-.25"},     {1234.567f, "1234.56702"},
-      {-0.000004f, "."}, {1e20f, "100000002004087734272."},   {nan, ""},           {inf, ""},
+      {0.f, "."},        {3.f, "3."},      {0.5f, ".5"},       {-0.25f, "-.25"},     {1234.567f, "1234.567"},
+      {-0.000004f, "."}, {1e20f, "100000000000000000000."},   {nan, ""},           {inf, ""},
       {-inf, ""},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(StatText(value), text) << value;
@@ -113,7 +113,7 @@ TEST(StatisticsTest, AverageVarianceAndDeviation) {
   const std::vector<std::pair<std::vector<float>, std::vector<std::string>>> cases = {
       {{1, 2, 3, 4}, {"2.5", "1.25", "1.11803"}},
       {kX, {"1.95714", "2.64745", "1.6271"}},
-      {large, {"10000.2998", ".03999", ".19999"}},  // single precision, not 10000.3 and .04
+      {large, {"10000.3", ".03999", ".19999"}},  // single-precision sums: not .04 and .2
       {{5}, {"5.", ".", "."}},
   };
   for (const auto& [values, texts] : cases) {

@@ -106,3 +106,24 @@ TEST(NumText, StatisticsPattern) {
   };
   for (const Case& c : cases) EXPECT_EQ(PatternText(c.v), c.text) << c.v;
 }
+
+TEST(NumText, StatisticsPatternOfASingle) {
+  // The shortest digits that read back as the same single, then rounded half up at the fifth
+  // decimal: no digits the single does not have.
+  struct Case {
+    float v;
+    const char* text;
+  };
+  const Case cases[] = {
+      {161.4f, "161.4"},        {1234.56f, "1234.56"},      {-1234.56f, "-1234.56"},  {0.1f, ".1"},
+      {-0.1f, "-.1"},           {0.3f, ".3"},               {10000.3f, "10000.3"},    {1.234565f, "1.23457"},
+      {2.345675f, "2.34568"},   {12.345665f, "12.34567"},   {0.123445f, ".12345"},    {-0.765435f, "-.76544"},
+      {2.f / 3, ".66667"},      {1.f / 3, ".33333"},        {0.999995f, "1."},        {9.999996f, "10."},
+      {-9.999996f, "-10."},     {0.000005f, ".00001"},      {0.000015f, ".00002"},    {0.000004f, "."},
+      {-0.000004f, "."},        {1e-7f, "."},               {1e-45f, "."},            {0.f, "."},
+      {-0.f, "."},              {3.f, "3."},                {-3.f, "-3."},            {100000.f, "100000."},
+      {16777216.f, "16777216."}, {123456789.f, "123456792."}, {1e20f, "100000000000000000000."},
+      {-3.4e38f, "-340000000000000000000000000000000000000."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PatternText(c.v), c.text) << c.v;
+}
