@@ -1,6 +1,7 @@
-// The primes window's list up to 10^6, the elimination of 10 equations and the delay window's
-// Go over 6000 steps, each beside the same work in plain C++ (no window, no engine, no text
-// where none is needed), so that the ratio shows what the window's road costs.
+// The primes window's list up to 10^6, the solver that the elimination window's Go calls on 10
+// equations and the delay window's Go over 6000 steps, each beside the same work in plain C++
+// (no window, no engine, no text where none is needed, no checks), so that the ratio shows what
+// the program's road costs.
 #include <benchmark/benchmark.h>
 
 #include "bench/window_bench.h"
@@ -73,6 +74,7 @@ Analysis::LinearSystem TenEquations() {
   return s;
 }
 
+// The elimination and the residual test, as the window's Go calls them after reading its grid.
 void BM_Elimination10(benchmark::State& state) {
   const Analysis::LinearSystem s = TenEquations();
   std::array<double, Analysis::kMaxEquations + 1> x{};
@@ -83,7 +85,7 @@ void BM_Elimination10(benchmark::State& state) {
 }
 BENCHMARK(BM_Elimination10);
 
-// The same elimination without the checks of every result.
+// The same elimination and residual test without the checks of every result.
 void BM_Elimination10Plain(benchmark::State& state) {
   const Analysis::LinearSystem s = TenEquations();
   for (auto _ : state) {
@@ -103,7 +105,14 @@ void BM_Elimination10Plain(benchmark::State& state) {
         w.c[i] -= w.c[k] * m;
       }
     for (int i = 1; i <= n; ++i) x[i] = w.c[i] / w.a[i][i];
+    bool exceeds = false;
+    for (int i = 1; i <= n; ++i) {
+      double sum = 0;
+      for (int j = 1; j <= n; ++j) sum += x[j] * s.a[i][j];
+      if (std::fabs(sum - s.c[i]) > 0.01) exceeds = true;
+    }
     benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(exceeds);
   }
 }
 BENCHMARK(BM_Elimination10Plain);

@@ -107,7 +107,7 @@ void Form23::Drive1_Change() {
     driveIndex_ = Drive1->currentIndex();
     return;
   }
-  Module1::Ui().MessageBoxOk("ﾄﾞﾗｲﾌﾞが用意されていません", "エラー");
+  Module1::Ui().MessageBoxExclamation("ﾄﾞﾗｲﾌﾞが用意されていません", "エラー");
   Drive1->setCurrentIndex(driveIndex_);
   SetDirPath(previous);
 }

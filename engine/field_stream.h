@@ -22,10 +22,12 @@ ByteSource ViewSource(std::string_view bytes);
 // belongs to it. Lines end in CR LF, LF or a lone CR, and no CR is ever part of a field. A UTF-8
 // byte-order mark at the start of the text is skipped. An empty line is one empty field; a comma
 // right before a line end is followed by an empty field. Only the first kFieldLimit bytes of a
-// field are kept; the rest is skipped.
+// field are kept; the rest is skipped. The stream holds at most kPieceSize bytes of the source
+// at a time.
 class FieldStream {
  public:
   static constexpr size_t kFieldLimit = 4096;
+  static constexpr size_t kPieceSize = 65536;
 
   explicit FieldStream(ByteSource source);
 
@@ -46,7 +48,7 @@ class FieldStream {
   void Take(Keep keep);
 
   ByteSource source_;
-  std::array<char, 65536> buffer_;
+  std::array<char, kPieceSize> buffer_;
   size_t pos_ = 0, size_ = 0;
   bool ended_ = false, failed_ = false;
   std::string field_;

@@ -2,8 +2,8 @@
 // it draws a message, with "@" read back as ","; then every registered function is called once
 // with its number of arguments, as a user calls them after start-up.
 //
-// main/function_file.cpp reads the fields with the Qt field reader, which splits them as
-// Module1::FieldStream does, and registers each with Module1::RegisterStoredLine.
+// main/function_file.cpp reads the file through the same Module1::FieldStream and registers
+// each field with Module1::RegisterStoredLine.
 
 #include "engine/engine.h"
 #include "engine/field_stream.h"

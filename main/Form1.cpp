@@ -66,9 +66,7 @@ Form1::Form1() : FormBase("Form1") {
   const auto buttons = Buttons();
   for (int i = 0; i < 20; ++i) {
     const std::string name = "Command" + std::to_string(i + 1);
-    QPushButton* b = *buttons[i] = MakeButton(this, name.c_str(), "");
-    b->setEnabled(false);
-    grid->addWidget(b, i / 5, i % 5);
+    grid->addWidget(*buttons[i] = MakeButton(this, name.c_str(), ""), i / 5, i % 5);
   }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Frame1);
@@ -80,7 +78,7 @@ Form1::Form1() : FormBase("Form1") {
   SetEnglishCaptions();
   setMinimumSize(minimumSizeHint().expandedTo(japanese));
 
-  // The buttons whose windows are built, enabled and connected; the others stay disabled.
+  // Every button, connected to its handler.
   const std::pair<QPushButton*, void (Form1::*)()> handlers[] = {
       {Command1, &Form1::Command1_Click},
       {Command2, &Form1::Command2_Click},
@@ -103,10 +101,7 @@ Form1::Form1() : FormBase("Form1") {
       {Command19, &Form1::Command19_Click},
       {Command20, &Form1::Command20_Click},
   };
-  for (auto [button, handler] : handlers) {
-    button->setEnabled(true);
-    OnClick(button, handler);
-  }
+  for (auto [button, handler] : handlers) OnClick(button, handler);
 }
 
 std::array<QPushButton**, 20> Form1::Buttons() {

@@ -41,12 +41,16 @@ QString WriteFunctionFile() {
   return Platform::WriteTextLines(FilePath(), lines);
 }
 
-void ReadFunctionFile() {
-  std::optional<Platform::FieldReader> reader = Platform::FieldReader::FromFile(FilePath());
-  if (!reader) return;
-  while (!reader->AtEnd()) {
-    if (!Module1::RegisterStoredLine(reader->Next())) return;
+void ReadFunctions(Module1::ByteSource source) {
+  Module1::FieldStream fields(std::move(source));
+  while (!fields.AtEnd()) {
+    const std::string& line = fields.Next();
+    if (fields.Failed() || !Module1::RegisterStoredLine(line)) return;
   }
+}
+
+void ReadFunctionFile() {
+  if (std::optional<Module1::ByteSource> source = Platform::FileByteSource(FilePath())) ReadFunctions(std::move(*source));
 }
 
 }  // namespace FunctionFile

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/field_stream.h"
+
 namespace FunctionFile {
 
 // The list line of a row: name, "(", the parameters separated by ",", ")", "=", then the
@@ -19,10 +21,13 @@ std::string FileLine(int16_t row);
 // empty on success.
 QString WriteFunctionFile();
 
-// Start-up: reads TANDRO.DAT field by field, turns every "@" back into ",", and registers
-// each field in the next row, also when it draws a message (the row then holds what the head
-// parser and the tokenizer filled in). A missing or unreadable file registers nothing; a
-// field beyond the 49th function shows message 9 and ends the reading.
+// Reads the fields of the source one after another, piece by piece, turns every "@" back into
+// ",", and registers each field in the next row, also when it draws a message (the row then
+// holds what the head parser and the tokenizer filled in). A read failure ends the reading
+// quietly, the field it cuts unregistered; a field beyond the 49th function shows message 9
+// and ends it. The rows registered before stay.
+void ReadFunctions(Module1::ByteSource source);
+// Start-up: reads TANDRO.DAT through ReadFunctions; a missing file registers nothing.
 void ReadFunctionFile();
 
 }  // namespace FunctionFile

@@ -11,9 +11,11 @@ QString FilePath() { return QDir::current().filePath("TANDRO.DEF"); }
 }  // namespace
 
 void ReadLanguageSetting() {
-  std::optional<Platform::FieldReader> reader = Platform::FieldReader::FromFile(FilePath());
-  if (!reader) return;
-  const std::string word = reader->Next();
+  std::optional<Module1::ByteSource> source = Platform::FileByteSource(FilePath());
+  if (!source) return;
+  Module1::FieldStream fields(std::move(*source));
+  const std::string& word = fields.Next();
+  if (fields.Failed()) return;
   if (word == "English") Module1::Language = 1;
   else if (word == "Japanese") Module1::Language = 2;
 }

@@ -8,16 +8,6 @@
 
 namespace Platform {
 
-FieldReader::FieldReader(QByteArray text) : text_(std::move(text)), cursor_(Module1::ViewSource(Text())) {}
-
-std::optional<FieldReader> FieldReader::FromFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray text = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return FieldReader(std::move(text));
-}
-
 QString WriteTextLines(const QString& path, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";

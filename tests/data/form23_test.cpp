@@ -122,6 +122,7 @@ TEST_F(Form23Test, ADriveThatCannotBeEnteredSaysSoAndTheDriveBeforeStays) {
   ASSERT_EQ(TestSupport::Dialogs().messageBoxes.size(), 1u);
   EXPECT_EQ(TestSupport::Dialogs().messageBoxes[0],
             (std::pair<std::string, std::string>{"ﾄﾞﾗｲﾌﾞが用意されていません", "エラー"}));
+  EXPECT_EQ(TestSupport::Dialogs().exclamations, 1);
   EXPECT_EQ(form_->Drive1->currentIndex(), 0);
   EXPECT_EQ(form_->DirPath(), QDir(Dir()).absolutePath());
 }

@@ -97,3 +97,28 @@ TEST(FieldStreamTest, AViewWithoutBytesHasNoFields) {
   EXPECT_EQ(stream.Next(), "");
   EXPECT_FALSE(stream.Failed());
 }
+
+TEST(FieldStreamTest, HoldsOnePieceOfTheSourceAtATime) {
+  // 200 lines of 2000 bytes: seven pieces, with line ends falling anywhere in them.
+  constexpr size_t kLines = 200, kLine = 2000;
+  std::string text;
+  for (size_t i = 0; i < kLines; ++i) {
+    const std::string number = std::to_string(i);
+    text += number + std::string(kLine - 2 - number.size(), 'x') + "\r\n";
+  }
+  size_t handedOut = 0, largestAsk = 0;
+  ByteSource whole = Module1::ViewSource(text);
+  FieldStream stream([&](char* buffer, size_t capacity) {
+    largestAsk = std::max(largestAsk, capacity);
+    const std::ptrdiff_t n = whole(buffer, capacity);
+    handedOut += static_cast<size_t>(n);
+    return n;
+  });
+  for (size_t i = 0; i < kLines; ++i) {
+    ASSERT_EQ(stream.Next().substr(0, std::to_string(i).size() + 1), std::to_string(i) + "x");
+    EXPECT_LE(handedOut, (i + 1) * kLine + FieldStream::kPieceSize) << "line " << i;
+  }
+  EXPECT_TRUE(stream.AtEnd());
+  EXPECT_EQ(handedOut, text.size());
+  EXPECT_EQ(largestAsk, FieldStream::kPieceSize);
+}

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 
 #include "engine/module1.h"
 #include "main/Form1.h"
@@ -267,10 +268,10 @@ TEST_F(Form6Test, AFailedWriteOfTheSettingsStaysSilent) {
 
 TEST_F(Form6Test, StartUpLanguageFromTheFirstFieldOfTheSettingsFile) {
   const struct {
-    const char* text;  // nullptr: no file
+    std::optional<QByteArray> text;  // none: no file
     int16_t language;
   } cases[] = {
-      {nullptr, 1},
+      {std::nullopt, 1},
       {"", 1},
       {"English\r\n", 1},
       {"Japanese\r\n", 2},
@@ -286,11 +287,14 @@ TEST_F(Form6Test, StartUpLanguageFromTheFirstFieldOfTheSettingsFile) {
       {"  Japanese\r\n", 2},  // blanks before it are skipped
       {"\"Japanese\"\r\n", 2},
       {"Deutsch\r\n", 1},
+      // Files of several pieces: the first field counts, cut where a field ends.
+      {"Japanese\r\n" + QByteArray(1 << 20, 'x'), 2},
+      {"Japanese" + QByteArray(1 << 20, ' '), 1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text ? c.text : "no file");
+    SCOPED_TRACE(c.text ? c.text->left(20).toStdString() : "no file");
     QFile::remove(DefPath());
-    if (c.text) WriteDef(c.text);
+    if (c.text) WriteDef(*c.text);
     Module1::Language = 1;
     SettingsFile::ReadLanguageSetting();
     EXPECT_EQ(Module1::Language, c.language);

@@ -1,6 +1,9 @@
 // Start-up: the user functions read back from TANDRO.DAT.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/module1.h"
@@ -29,6 +32,23 @@ class FunctionFileTest : public WindowTest {
     QFile f(DatPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);
+  }
+  // The lines q1(x)=x+1 to q<n>(x)=x+<n>, each with `blanks` blanks after it.
+  static Strings Numbered(int n, size_t blanks = 0) {
+    Strings lines;
+    for (int i = 1; i <= n; ++i) lines.push_back("q" + std::to_string(i) + "(x)=x+" + std::to_string(i) + std::string(blanks, ' '));
+    return lines;
+  }
+  static std::string FileText(const Strings& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+  }
+  // The lines as the reader registers them: a field keeps only its start.
+  static Strings AsRegistered(Strings lines, int count) {
+    lines.resize(count);
+    for (std::string& line : lines) line.resize(std::min(line.size(), Module1::FieldStream::kFieldLimit));
+    return lines;
   }
   static Strings Lines() {
     Strings lines;
@@ -120,17 +140,12 @@ TEST_F(FunctionFileTest, AHandWrittenCommaSplitsTheLineIntoTwoFunctions) {
 }
 
 TEST_F(FunctionFileTest, TheTableHoldsFortyNineFunctionsThenMessageNine) {
-  const auto numbered = [](int n) {
-    QByteArray text;
-    for (int i = 1; i <= n; ++i) text += "q" + QByteArray::number(i) + "(x)=x+" + QByteArray::number(i) + "\r\n";
-    return text;
-  };
   for (int n : {49, 50}) {
     SCOPED_TRACE(n);
     Forms::Unload<Form3>();
     ProcessEvents();
     Module1::InitEngine();
-    UseText(numbered(n));
+    UseText(QByteArray::fromStdString(FileText(Numbered(n))));
     FunctionFile::ReadFunctionFile();
     EXPECT_EQ(Module1::RegisteredFunctionCount(), 49);
     EXPECT_EQ(ErrorWindowText(), n == 49 ? "" : "ユーザ関数はこれ以上登録できません");
@@ -170,5 +185,45 @@ TEST_F(FunctionFileTest, NoFileOrAFolderInItsPlaceRegistersNothingQuietly) {
   ASSERT_TRUE(QDir(Dir()).mkdir("TANDRO.DAT"));
   FunctionFile::ReadFunctionFile();
   EXPECT_EQ(Module1::UserFuncNext, 1);
+  EXPECT_EQ(ErrorWindowText(), "");
+}
+
+TEST_F(FunctionFileTest, AFileOfManyPiecesGivesTheFunctionsOfItsLines) {
+  // Lines longer than a field keeps, in a file of several pieces with line ends anywhere in them.
+  const Strings lines = Numbered(49, 2 * Module1::FieldStream::kFieldLimit);
+  UseText(QByteArray::fromStdString(FileText(lines)));
+  ASSERT_GT(QFileInfo(DatPath()).size(), 5 * qint64{Module1::FieldStream::kPieceSize});
+  FunctionFile::ReadFunctionFile();
+  EXPECT_EQ(Lines(), AsRegistered(lines, 49));
+  EXPECT_EQ(ErrorWindowText(), "");
+  EXPECT_EQ(Calc("q49(1)"), "50");
+}
+
+TEST_F(FunctionFileTest, TheReaderTakesOnePieceBeyondWhereTheReadingEnds) {
+  // Message 9 at the 50th line ends the reading; the 100 MB of empty lines after it are never
+  // asked for.
+  const Strings lines = Numbered(50, 5000);
+  const std::string head = FileText(lines);
+  const size_t size = head.size() + (size_t{100} << 20);
+  size_t handedOut = 0;
+  FunctionFile::ReadFunctions([&](char* buffer, size_t capacity) {
+    const size_t n = std::min(capacity, size - handedOut);
+    for (size_t k = 0; k < n; ++k, ++handedOut) buffer[k] = handedOut < head.size() ? head[handedOut] : '\n';
+    return static_cast<std::ptrdiff_t>(n);
+  });
+  EXPECT_EQ(Lines(), AsRegistered(lines, 49));
+  EXPECT_EQ(ErrorWindowText(), "ユーザ関数はこれ以上登録できません");
+  EXPECT_GT(handedOut, head.size() - lines.back().size());
+  EXPECT_LE(handedOut, head.size() + Module1::FieldStream::kPieceSize);
+}
+
+TEST_F(FunctionFileTest, AReadFailureKeepsTheLinesBeforeAndDropsTheLineItCuts) {
+  const std::string text = "f(x)=x+1\r\ng(x)=x*2\r\nh(x)=x";
+  bool failed = false;
+  FunctionFile::ReadFunctions([&](char* buffer, size_t) -> std::ptrdiff_t {
+    if (std::exchange(failed, true)) return -1;
+    return static_cast<std::ptrdiff_t>(text.copy(buffer, text.size()));
+  });
+  EXPECT_EQ(Lines(), (Strings{"f(x)=x+1", "g(x)=x*2"}));
   EXPECT_EQ(ErrorWindowText(), "");
 }

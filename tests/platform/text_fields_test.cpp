@@ -1,20 +1,11 @@
-// The shared field reader and the replacing line writer.
+// A file's bytes piece by piece, and the replacing line writer.
 #include <QDir>
 #include <QFile>
 
 #include "platform/text_fields.h"
 #include "tests/window_test_support.h"
 
-using Platform::FieldReader;
-
 namespace {
-
-std::vector<std::string> Fields(const QByteArray& text) {
-  FieldReader reader(text);
-  std::vector<std::string> fields;
-  while (!reader.AtEnd()) fields.push_back(reader.Next());
-  return fields;
-}
 
 QByteArray Contents(const QString& path) {
   QFile f(path);
@@ -25,54 +16,22 @@ using Strings = std::vector<std::string>;
 
 }  // namespace
 
-TEST(FieldReaderTest, SplitsFieldsAsTheFilesNeedThem) {
-  const struct {
-    QByteArray text;
-    Strings fields;
-  } cases[] = {
-      {"", {}},
-      {"English\r\n", {"English"}},
-      {"English", {"English"}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\nb\n", {"a", "b"}},                     // LF alone
-      {"a\rb", {"a", "b"}},                       // a lone CR ends a line too
-      {"a,b\r\nc", {"a", "b", "c"}},              // a comma ends a field
-      {"a,\r\nb", {"a", "", "b"}},                // a comma before a line end: an empty field follows
-      {"\r\n\r\nx\r\n", {"", "", "x"}},           // empty lines are empty fields
-      {"   f(x)=x \r\n", {"f(x)=x "}},            // blanks skipped at the start only
-      {"\t x", {"x"}},
-      {"\"a,b\" ,c\r\n", {"a,b", "c"}},           // quotes kept out, a comma inside belongs
-      {"\"a\"junk,b", {"a", "b"}},                // nothing after the closing quote is taken
-      {"\"open\r\nnext", {"open", "next"}},       // an unclosed quote ends at the line end
-      {"\xEF\xBB\xBFJapanese\r\n", {"Japanese"}},  // byte-order mark skipped
-      {"x@y\r\n", {"x@y"}},
-      {"日本語,ｶﾅ\r\n", {"日本語", "ｶﾅ"}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Fields(c.text), c.fields) << c.text.toStdString();
-}
-
-TEST(FieldReaderTest, NextAtTheEndGivesAnEmptyField) {
-  FieldReader reader(QByteArray("a"));
-  EXPECT_EQ(reader.Next(), "a");
-  EXPECT_TRUE(reader.AtEnd());
-  EXPECT_EQ(reader.Next(), "");
-}
-
 class TextFileTest : public TestSupport::WindowTest {};
 
-TEST_F(TextFileTest, FromFileReadsAWholeFileAndRefusesWhatIsNoFile) {
+TEST_F(TextFileTest, FileByteSourceReadsAWholeFileAndRefusesWhatIsNoFile) {
   const QString path = QDir(Dir()).filePath("data.txt");
-  EXPECT_FALSE(FieldReader::FromFile(path).has_value());
+  EXPECT_FALSE(Platform::FileByteSource(path).has_value());
   QDir(Dir()).mkdir("folder");
-  EXPECT_FALSE(FieldReader::FromFile(QDir(Dir()).filePath("folder")).has_value());
+  EXPECT_FALSE(Platform::FileByteSource(QDir(Dir()).filePath("folder")).has_value());
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("1,2\r\n3\r\n");
   f.close();
-  std::optional<FieldReader> reader = FieldReader::FromFile(path);
-  ASSERT_TRUE(reader.has_value());
+  std::optional<Module1::ByteSource> source = Platform::FileByteSource(path);
+  ASSERT_TRUE(source.has_value());
+  Module1::FieldStream stream(std::move(*source));
   Strings fields;
-  while (!reader->AtEnd()) fields.push_back(reader->Next());
+  while (!stream.AtEnd()) fields.push_back(stream.Next());
   EXPECT_EQ(fields, (Strings{"1", "2", "3"}));
 }
 
