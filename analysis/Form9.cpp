@@ -355,11 +355,11 @@ void Form9::SeekAllRoots() {
     q = Random(-1);
   };
   Seek::SeekResult result;
-  // Stopped (Close), not settled within its passes, or a value that cannot be divided by.
-  if (!Seek::SeekRoots(Polynomial.PolyCoef, Polynomial.PolyDegree, settings, randomStart, &ToolRun::Yield, result)) {
-    Ui().MessageBoxOk("no convergence", "TANDRO");
-    return;
-  }
+  // Stopped (Close), not settled within its passes, or a value that cannot be divided by: the
+  // result holds no root, so the list, the factor text and the root table that Factor reads
+  // are left empty.
+  const bool found =
+      Seek::SeekRoots(Polynomial.PolyCoef, Polynomial.PolyDegree, settings, randomStart, &ToolRun::Yield, result);
   SeekRootCount = result.SeekRootCount;
   List1->clear();
   for (int k = 1; k <= SeekRootCount; ++k) {
@@ -368,6 +368,7 @@ void Form9::SeekAllRoots() {
     List1->addItem(FromEngine(Seek::RootLine(result, k)));
   }
   Text5->setText(FromEngine(Seek::FactorsToText(result, Polynomial.PolyVarName)));
+  if (!found) Ui().MessageBoxOk("no convergence", "TANDRO");
 }
 
 void Form9::ArrangeFunctionBox() {

@@ -96,11 +96,12 @@ bool SolveQuadratic(double a, double b, double c, const SeekSettings& settings, 
   return true;
 }
 
-bool SeekRoots(Poly::Coefficients& coef, int degree, const SeekSettings& settings,
-               const std::function<void(double& p, double& q)>& start, const std::function<bool()>& pass,
-               SeekResult& result) {
-  result.SeekRootCount = 0;
-  result.FactorCount = 0;
+namespace {
+
+// SeekRoots up to the first failure, which leaves the factors found before it in the result.
+bool SplitIntoFactors(Poly::Coefficients& coef, int degree, const SeekSettings& settings,
+                      const std::function<void(double& p, double& q)>& start, const std::function<bool()>& pass,
+                      SeekResult& result) {
   if (coef[degree] == 0) return false;
   int n = degree;
   for (; n >= 3; n -= 2) {
@@ -115,6 +116,18 @@ bool SeekRoots(Poly::Coefficients& coef, int degree, const SeekSettings& setting
   AppendRoot(r, kRealRoot, result);
   AppendFactor(0, coef[1], coef[0], result);
   return true;
+}
+
+}  // namespace
+
+bool SeekRoots(Poly::Coefficients& coef, int degree, const SeekSettings& settings,
+               const std::function<void(double& p, double& q)>& start, const std::function<bool()>& pass,
+               SeekResult& result) {
+  result.SeekRootCount = result.FactorCount = 0;
+  const bool found = SplitIntoFactors(coef, degree, settings, start, pass, result);
+  // The roots of a polynomial only partly split belong to no factorisation of it.
+  if (!found) result.SeekRootCount = result.FactorCount = 0;
+  return found;
 }
 
 std::string FactorsToText(const SeekResult& result, const std::string& v) {

@@ -51,7 +51,7 @@ bool SolveQuadratic(double a, double b, double c, const SeekSettings& settings, 
 
 // All roots of coef(0..degree), degree >= 1, in the order their factors are split off; coef is
 // left deflated. `start` gives the start values of each Bairstow factor. False when the leading
-// coefficient is 0 or a factor could not be found: the result is then incomplete.
+// coefficient is 0 or a factor could not be found: the result then holds no root and no factor.
 bool SeekRoots(Poly::Coefficients& coef, int degree, const SeekSettings& settings,
                const std::function<void(double& p, double& q)>& start, const std::function<bool()>& pass,
                SeekResult& result);

@@ -48,14 +48,13 @@ Multiplier SearchMultiplier(double r, double leading, const FactorSettings& sett
   return result;
 }
 
-int16_t DivideByLinearFactor(Poly::Workspace& ws, FactorState& state, double c, int n, int m,
-                             const FactorSettings& settings) {
-  Poly::Coefficients work = Divided(ws.FactorWork, n, c, m);
-  if (RemainderFails(work, settings.judge)) return -1;
-  for (int k = 0; k <= n - 1; ++k) work[k] = work[k + 1];
-  ws.FactorWork = work;
+int16_t DivideByLinearFactor(Poly::Coefficients& work, const std::string& v, FactorState& state, double c, int n,
+                             int m, const FactorSettings& settings) {
+  Poly::Coefficients divided = Divided(work, n, c, m);
+  if (RemainderFails(divided, settings.judge)) return -1;
+  for (int k = 0; k <= n - 1; ++k) divided[k] = divided[k + 1];
+  work = divided;
 
-  const std::string& v = ws.PolyVarName;
   const std::string prefix = settings.coeff && m != 1 ? TrimNumText(m) + "*" : "";
   if (c > 0)
     state.FactorText = prefix + v + "+" + TrimNumText(c);
@@ -63,7 +62,7 @@ int16_t DivideByLinearFactor(Poly::Workspace& ws, FactorState& state, double c, 
     state.FactorText = v;
   else
     state.FactorText = prefix + v + TrimNumText(c);
-  state.QuotientText = Poly::WritePolynomial(ws.FactorWork, n - 1, v, Poly::Writer::Quotient);
+  state.QuotientText = Poly::WritePolynomial(work, n - 1, v, Poly::Writer::Quotient);
   return static_cast<int16_t>(n - 1);
 }
 
@@ -80,25 +79,26 @@ std::optional<std::string> FactorStepwise(Poly::Workspace& ws, FactorState& stat
   } else if (state.FactorStep == 1) {
     return std::nullopt;
   }
-  if (DivideByLinearFactor(ws, state, -search.r, state.FactorStep, search.m, settings) < 0) return std::nullopt;
+  if (DivideByLinearFactor(ws.FactorWork, ws.PolyVarName, state, -search.r, state.FactorStep, search.m, settings) < 0)
+    return std::nullopt;
   --state.FactorStep;
   const std::string text = Product(state.FactorAccum, state);
   state.FactorAccum += "(" + state.FactorText + ")*";
   return text;
 }
 
-std::optional<std::string> FactorAllRoots(Poly::Workspace& ws, FactorState& state, Roots::RootArray& rootValue,
+std::optional<std::string> FactorAllRoots(const Poly::Workspace& ws, FactorState& state,
+                                          const Roots::RootArray& rootValue,
                                           const std::array<int16_t, Roots::kMaxRoots + 1>& rootKind,
                                           int16_t seekRootCount, const FactorSettings& settings) {
   std::optional<std::string> text;
   std::string accum;
-  int g = ws.PolyDegree;
-  for (int i = 1; i <= seekRootCount; ++i) {
-    const Multiplier search = SearchMultiplier(rootValue[i], ws.FactorWork[ws.PolyDegree], settings);
-    if (search.found) rootValue[i] = search.r;
-    if (g == 1) break;
+  Poly::Coefficients work = ws.CollectedCoef;
+  int g = ws.CollectedDegree;
+  for (int i = 1; i <= seekRootCount && g > 1; ++i) {
     if (rootKind[i] == Seek::kImaginaryRoot) continue;
-    if (DivideByLinearFactor(ws, state, -rootValue[i], g, search.m, settings) < 0) break;
+    const Multiplier search = SearchMultiplier(rootValue[i], work[ws.CollectedDegree], settings);
+    if (DivideByLinearFactor(work, ws.PolyVarName, state, -search.r, g, search.m, settings) < 0) break;
     --g;
     text = Product(accum, state);
     accum += "(" + state.FactorText + ")*";

@@ -36,25 +36,27 @@ struct Multiplier {
 };
 Multiplier SearchMultiplier(double r, double leading, const FactorSettings& settings);
 
-// Divides FactorWork(0..n) by m*x + c. When the remainder exceeds the judge value: message 53,
-// ErrorFlag 1, result -1 and FactorWork unchanged. Otherwise FactorWork holds the quotient
-// (its top entry n kept), the factor and quotient texts are written, and the result is n - 1.
-int16_t DivideByLinearFactor(Poly::Workspace& ws, FactorState& state, double c, int n, int m,
-                             const FactorSettings& settings);
+// Divides work(0..n) by m*x + c. When the remainder exceeds the judge value: message 53,
+// ErrorFlag 1, result -1 and work unchanged. Otherwise work holds the quotient (its top entry n
+// kept), the factor and quotient texts in the variable v are written, and the result is n - 1.
+int16_t DivideByLinearFactor(Poly::Coefficients& work, const std::string& v, FactorState& state, double c, int n,
+                             int m, const FactorSettings& settings);
 
 // Whether x - r divides coef(0..n) within the judge value; message 53 (ErrorFlag 1) when not.
 bool DividesExactly(const Poly::Coefficients& coef, int n, double r, double judge);
 
-// One step for the typed value r: the product text so far, or nothing when step mode has ended
-// or the division failed.
+// One step for the typed value r, dividing FactorWork: the product text so far, or nothing when
+// step mode has ended or the division failed.
 std::optional<std::string> FactorStepwise(Poly::Workspace& ws, FactorState& state, double r,
                                           const FactorSettings& settings);
 
-// Every real root of the last Seek divided off in the order of the root table (double roots
-// twice, imaginary ones passed over) until a linear quotient is left; with the Coeff option a
-// root the search makes an integer is stored as that integer. The text after the last division
-// that succeeded, or nothing.
-std::optional<std::string> FactorAllRoots(Poly::Workspace& ws, FactorState& state, Roots::RootArray& rootValue,
+// Every real root of the last Seek divided off a copy of the collected polynomial in the order of
+// the root table (double roots twice, imaginary ones passed over) until a linear quotient is
+// left, with the Coeff option by the multiplier the search finds. The roots and the steps'
+// FactorWork stay as they are, so every call gives the same text: the text after the last
+// division that succeeded, or nothing.
+std::optional<std::string> FactorAllRoots(const Poly::Workspace& ws, FactorState& state,
+                                          const Roots::RootArray& rootValue,
                                           const std::array<int16_t, Roots::kMaxRoots + 1>& rootKind,
                                           int16_t seekRootCount, const FactorSettings& settings);
 

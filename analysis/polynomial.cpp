@@ -123,6 +123,8 @@ int16_t CollectFuncBody(Workspace& ws) {
   const std::string whole = ExprRight;
   if (CollectTerms(ws, text) < 0) return -1;
   std::copy_n(ws.PolyCoef.begin(), ws.PolyDegree + 1, ws.FactorWork.begin());
+  ws.CollectedCoef = ws.PolyCoef;
+  ws.CollectedDegree = ws.PolyDegree;
   ExprRight = whole;
   return ws.PolyDegree;
 }

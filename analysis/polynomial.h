@@ -20,7 +20,10 @@ struct Workspace {
   Coefficients PolyCoef{};
   int16_t PolyDegree = 0;
   std::string PolyVarName;   // the first name met; PI and E count as names
-  Coefficients FactorWork{};  // the polynomial that factoring divides
+  Coefficients FactorWork{};  // the polynomial that the factoring steps divide
+  // The polynomial as the last collection read it: each factoring by all roots divides a copy.
+  Coefficients CollectedCoef{};
+  int16_t CollectedDegree = 0;
   std::string TermText, TermRest;
   std::array<ExpandFactorRow, kMaxDegree + 1> ExpandFactor{};
   int16_t ExpandFactorCount = 0;
@@ -37,8 +40,8 @@ int16_t TakeTerm(Workspace& ws, std::string& text);
 // coefficient of its degree, the whole text with its names at 0 the constant. PolyDegree, or
 // -1 after a message (14, 22, 52 a second name, 54 a degree above 50, or the engine's own).
 int16_t CollectTerms(Workspace& ws, std::string& text);
-// CollectTerms of ExprRight with the name forgotten first; on success FactorWork := PolyCoef and
-// ExprRight is the whole text again.
+// CollectTerms of ExprRight with the name forgotten first; on success FactorWork and CollectedCoef
+// := PolyCoef, CollectedDegree := PolyDegree and ExprRight is the whole text again.
 int16_t CollectFuncBody(Workspace& ws);
 
 // Takes the first factor "(...)" with its power "^n" and the "*" after it; TermText is the inside.

@@ -79,7 +79,7 @@ void BM_ScanOnTheEngine(benchmark::State& state) {
   Fresh();
   Module1::VarSource = 1;
   Module1::SavedRow row;
-  Module1::CompileText("sin(x)", Module1::OneVariableCompile(28), row);
+  if (!Module1::CompileText("sin(x)", Module1::OneVariableCompile(28), row)) return state.SkipWithError("compile failed");
   const Roots::ScanSteps steps = Steps([&](double x) {
     double v = 0;
     Module1::EvaluatePrimedRow(row, x, v);

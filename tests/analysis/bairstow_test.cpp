@@ -123,12 +123,23 @@ TEST(SeekRoots, ImaginaryPairsAndRealRootsOfAQuartic) {
   EXPECT_EQ(lines, (std::vector<std::string>{"x= 2", "x= 3", "x= 虚根", "x= 虚根"}));
 }
 
-TEST(SeekRoots, FailuresEndWithoutAFullResult) {
+TEST(SeekRoots, FailuresEndWithNoRootAndNoFactor) {
   Starts starts;
   SeekResult result;
   EXPECT_FALSE(Seek({1, 0}, {}, result, starts));          // x+1-x: a zero leading coefficient
   EXPECT_FALSE(Seek({1, 1, 0, 0}, {}, result, starts));    // degree 3 with a zero top
   EXPECT_FALSE(Seek({1e308, 0, -1e308}, {}, result, starts));  // D is not finite
+  // Stopped in the second factor of a quintic: the roots of the first one are not kept either.
+  Poly::Coefficients quintic = Coefficients({-120, 274, -225, 85, -15, 1});
+  int factors = 0;
+  auto start = [&](double& p, double& q) {
+    ++factors;
+    starts(p, q);
+  };
+  EXPECT_FALSE(Seek::SeekRoots(quintic, 5, {}, start, [&] { return factors < 2; }, result));
+  EXPECT_EQ(factors, 2);
+  EXPECT_EQ(result.SeekRootCount, 0);
+  EXPECT_EQ(result.FactorCount, 0);
   // Stopped at the third pass.
   Poly::Coefficients c = Coefficients({-6, 11, -6, 1});
   const Poly::Coefficients before = c;

@@ -42,26 +42,22 @@ TEST(SearchMultiplier, TheFirstMultiplierThatMakesTheValueWhole) {
 class DivisionTest : public TestSupport::WindowTest {};
 
 TEST_F(DivisionTest, AnExactDivisionGivesTheQuotientAndTheTexts) {
-  Poly::Workspace ws;
-  ws.PolyVarName = "x";
-  ws.FactorWork = {1, 5, 6};  // 6*x^2+5*x+1
+  Poly::Coefficients work = {1, 5, 6};  // 6*x^2+5*x+1
   Factor::FactorState state;
-  EXPECT_EQ(Factor::DivideByLinearFactor(ws, state, 1, 2, 2, {.coeff = true}), 1);
+  EXPECT_EQ(Factor::DivideByLinearFactor(work, "x", state, 1, 2, 2, {.coeff = true}), 1);
   EXPECT_EQ(state.FactorText, "2*x+1");
   EXPECT_EQ(state.QuotientText, "3*x+1");
-  EXPECT_EQ(ws.FactorWork[0], 1);
-  EXPECT_EQ(ws.FactorWork[1], 3);
-  EXPECT_EQ(ws.FactorWork[2], 3);  // the top entry keeps the quotient's leading coefficient
+  EXPECT_EQ(work[0], 1);
+  EXPECT_EQ(work[1], 3);
+  EXPECT_EQ(work[2], 3);  // the top entry keeps the quotient's leading coefficient
 }
 
 TEST_F(DivisionTest, ARemainderAboveTheJudgeValueShowsMessage53AndKeepsThePolynomial) {
-  Poly::Workspace ws;
-  ws.PolyVarName = "x";
-  ws.FactorWork = {2, -3, 1};
-  const Poly::Coefficients before = ws.FactorWork;
+  Poly::Coefficients work = {2, -3, 1};
+  const Poly::Coefficients before = work;
   Factor::FactorState state;
-  EXPECT_EQ(Factor::DivideByLinearFactor(ws, state, -5, 2, 1, {}), -1);
-  EXPECT_EQ(ws.FactorWork, before);
+  EXPECT_EQ(Factor::DivideByLinearFactor(work, "x", state, -5, 2, 1, {}), -1);
+  EXPECT_EQ(work, before);
   EXPECT_EQ(Module1::ErrorFlag, 1);
   EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(Module1::Msg::kFactorBad));
   EXPECT_TRUE(Factor::DividesExactly(before, 2, 2, 1e-7));

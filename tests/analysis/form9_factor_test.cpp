@@ -29,6 +29,13 @@ class Form9FactorTest : public TestSupport::WindowTest {
     Type(&w, "Text6", value);
     Click(&w, button);
   }
+  // The linear factors of the roots of the last Seek, in the order of the root table.
+  static std::string LinearFactors(Form9& w) {
+    std::string text;
+    for (int k = 1; k <= w.SeekRootCount; ++k)
+      text += std::string(k > 1 ? "*" : "") + "(x" + Module1::TrimNumText(-w.Found.RootValue[k]) + ")";
+    return text;
+  }
   void Restart() {
     TearDown();
     SetUp();
@@ -159,8 +166,7 @@ TEST_F(Form9FactorTest, FactorWithoutAValueDividesOffEveryRealRootOfSeek) {
   Click(&w, "Command4");
   ASSERT_EQ(w.SeekRootCount, 3);
   Press(w, "Command6", "");
-  auto factor = [&](int k) { return "(x" + Module1::TrimNumText(-w.Found.RootValue[k]) + ")"; };
-  EXPECT_EQ(Text5(w), factor(1) + "*" + factor(2) + "*" + factor(3));
+  EXPECT_EQ(Text5(w), LinearFactors(w));
   Restart();
   // The imaginary pair comes first and is passed over.
   Form9& v = Open("x^3-x^2+x-1");
@@ -168,6 +174,48 @@ TEST_F(Form9FactorTest, FactorWithoutAValueDividesOffEveryRealRootOfSeek) {
   Click(&v, "Command4");
   Press(v, "Command6", "");
   EXPECT_EQ(Text5(v), "(x-1)*(x^2+1)");
+}
+
+TEST_F(Form9FactorTest, FactorWithoutAValueShowsTheSameFactorsAtEveryPress) {
+  // Each press divides the polynomial as Seek, or Arrange after it, collected it.
+  for (const bool arrange : {false, true}) {
+    Form9& w = Open("x^3-6*x^2+11*x-6");
+    w.Check2->click();
+    Click(&w, "Command4");
+    if (arrange) Click(&w, "Command5");
+    ASSERT_EQ(w.SeekRootCount, 3);
+    for (int press = 1; press <= 3; ++press) {
+      Press(w, "Command6", "");
+      EXPECT_EQ(Text5(w), LinearFactors(w)) << "press " << press << (arrange ? " after Arrange" : "");
+    }
+    EXPECT_EQ(Message(), "");
+    Restart();
+  }
+  // With Coeff on, the multiplier search leaves the roots of the list as Seek found them.
+  Form9& w = Open("6*x^2+5*x+1");
+  Click(&w, "Command4");
+  w.Check3->click();
+  for (int press = 1; press <= 2; ++press) {
+    Press(w, "Command6", "");
+    EXPECT_EQ(Text5(w), "(2*x+1)*(3*x+1)") << "press " << press;
+  }
+  EXPECT_EQ(w.Found.RootValue[1], -0.5);
+  EXPECT_EQ(Message(), "");
+}
+
+TEST_F(Form9FactorTest, FactorWithoutAValueLeavesTheStepsAlone) {
+  Form9& w = Open("x^3-6*x^2+11*x-6");
+  w.Check2->click();
+  Click(&w, "Command4");
+  Press(w, "Command6", "1");
+  EXPECT_EQ(Text5(w), "(x-1)*(x^2-5*x+6)");
+  Press(w, "Command6", "");
+  EXPECT_EQ(Text5(w), LinearFactors(w));
+  EXPECT_EQ(w.Factoring.FactorStep, 2);
+  Press(w, "Command6", "3");
+  EXPECT_EQ(Text5(w), "(x-1)*(x-3)*(x-2)");
+  EXPECT_EQ(w.Factoring.FactorStep, 1);
+  EXPECT_EQ(Message(), "");
 }
 
 TEST_F(Form9FactorTest, FactorEndsSilentlyWithoutNumbers) {

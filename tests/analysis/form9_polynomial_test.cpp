@@ -91,18 +91,15 @@ TEST_F(Form9PolynomialTest, SeekWithoutAToleranceListsNothing) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(Form9PolynomialTest, FailuresLeaveTheListAndTheFactorText) {
+TEST_F(Form9PolynomialTest, CollectionFailuresLeaveTheListAndTheFactorText) {
   struct Case {
     const char* expression;
-    std::string message;        // in the error window
-    bool noConvergence;         // the message box
+    int16_t message;  // in the error window
   };
   const Case cases[] = {
-      {"x+1-x", "", true},  // a zero leading coefficient
-      {"5", "", true},
-      {"x^2+y", std::string(Module1::MessageText(Module1::Msg::kFactorOneVariable)), false},
-      {"x^0+1", std::string(Module1::MessageText(Module1::Msg::kPowerOfZero)), false},
-      {"x^51", std::string(Module1::MessageText(Module1::Msg::kDegreeTooHigh)), false},
+      {"x^2+y", Module1::Msg::kFactorOneVariable},
+      {"x^0+1", Module1::Msg::kPowerOfZero},
+      {"x^51", Module1::Msg::kDegreeTooHigh},
   };
   for (const Case& c : cases) {
     Form9& w = Open(c.expression);
@@ -111,11 +108,33 @@ TEST_F(Form9PolynomialTest, FailuresLeaveTheListAndTheFactorText) {
     Click(&w, "Command4");
     EXPECT_EQ(Lines(w), std::vector<std::string>{"old line"}) << c.expression;
     EXPECT_EQ(w.Text5->text(), "old text") << c.expression;
-    EXPECT_EQ(Message(), c.message) << c.expression;
-    const std::vector<std::pair<std::string, std::string>> expected =
-        c.noConvergence ? std::vector<std::pair<std::string, std::string>>{{"no convergence", "TANDRO"}}
-                        : std::vector<std::pair<std::string, std::string>>{};
-    EXPECT_EQ(Boxes(), expected) << c.expression;
+    EXPECT_EQ(Message(), std::string(Module1::MessageText(c.message))) << c.expression;
+    EXPECT_TRUE(Boxes().empty()) << c.expression;
+    Restart();
+  }
+}
+
+TEST_F(Form9PolynomialTest, ASeekWithoutRootsClearsTheListTheFactorsAndTheRootTable) {
+  const char* const failing[] = {
+      "x+1-x", "5", "x^2+x-x^2",        // a zero leading coefficient
+      "1e200*x^2+1e200",                // a discriminant that is not finite
+      "1e300*x^3+1e300*x^2+x+1",        // a Bairstow step that is not finite
+  };
+  for (const char* expression : failing) {
+    Form9& w = Open("x^2-3*x+2");
+    Click(&w, "Command4");
+    ASSERT_EQ(w.SeekRootCount, 2);
+    Retype(expression);
+    Click(&w, "Command4");
+    EXPECT_EQ(Boxes(), (std::vector<std::pair<std::string, std::string>>{{"no convergence", "TANDRO"}})) << expression;
+    EXPECT_TRUE(Lines(w).empty()) << expression;
+    EXPECT_EQ(w.Text5->text().toStdString(), "") << expression;
+    EXPECT_EQ(w.SeekRootCount, 0) << expression;
+    // Factor without a value finds no root to divide off.
+    Type(&w, "Text6", "");
+    Click(&w, "Command6");
+    EXPECT_EQ(w.Text5->text().toStdString(), "") << expression;
+    EXPECT_EQ(Message(), "") << expression;
     Restart();
   }
 }
@@ -123,9 +142,12 @@ TEST_F(Form9PolynomialTest, FailuresLeaveTheListAndTheFactorText) {
 TEST_F(Form9PolynomialTest, CloseDuringSeekStopsItWithNoConvergence) {
   Form9& w = Open("x^3-6*x^2+11*x-6");
   w.List1->addItem("old line");
+  Type(&w, "Text5", "old text");
   QTimer::singleShot(0, [&] { w.Command2->click(); });
   w.Command4->click();
-  EXPECT_EQ(Lines(w), std::vector<std::string>{"old line"});
+  EXPECT_TRUE(Lines(w).empty());
+  EXPECT_EQ(w.Text5->text().toStdString(), "");
+  EXPECT_EQ(w.SeekRootCount, 0);
   EXPECT_EQ(Boxes(), (std::vector<std::pair<std::string, std::string>>{{"no convergence", "TANDRO"}}));
   TestSupport::ProcessEvents();
   EXPECT_FALSE(Forms::IsLoaded<Form9>());
@@ -139,7 +161,7 @@ TEST_F(Form9PolynomialTest, PolynomialButtonsDoNothingDuringAScan) {
   Retype("x^2-3*x+2");
   QTimer::singleShot(0, [&] { w.Command4->click(); });
   w.Command1->click();
-  EXPECT_EQ(w.Text5->text(), "");
+  EXPECT_EQ(w.Text5->text().toStdString(), "");
   EXPECT_EQ(w.SeekRootCount, 0);
 }
 

@@ -68,6 +68,8 @@ TEST_F(PolynomialTest, SumsBecomeCoefficientsByDegree) {
     EXPECT_EQ(Coefficients(c.degree), expected) << c.text;
     EXPECT_EQ(ws.PolyVarName, c.name) << c.text;
     EXPECT_EQ(ws.FactorWork, ws.PolyCoef) << c.text;
+    EXPECT_EQ(ws.CollectedCoef, ws.PolyCoef) << c.text;
+    EXPECT_EQ(ws.CollectedDegree, c.degree) << c.text;
     EXPECT_EQ(Module1::ExprRight, c.text);
     EXPECT_EQ(Module1::ErrorText, "") << c.text;
   }
