@@ -105,6 +105,38 @@ TEST_F(IntegrationTest, BoxesThatCannotRunStopSilently) {
   }
 }
 
+// A bound box whose reading ends with an engine message stops the run after it, nothing computed.
+TEST_F(IntegrationTest, ABoundBoxWithAMessageStopsTheRun) {
+  const struct {
+    const char *min, *max;
+  } cases[] = {{"1/0", "2"}, {"-1", "2/0"}};
+  for (const auto& c : cases) {
+    Integrate("x^2", "0", "2", "10");
+    ASSERT_EQ(Answer(), "2.66666666666667");
+    Integrate("x^2", c.min, c.max, "10");
+    EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(11)) << c.min << " " << c.max;
+    EXPECT_EQ(Answer(), "") << c.min << " " << c.max;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(IntegrationTest, DoubleStopsAtABoundBoxWithAMessage) {
+  const struct {
+    QStringList boxes;
+    int message;
+  } cases[] = {{{"1/0", "1", "2", "0", "1", "2"}, 11}, {{"0", "1", "2", "-1", "(0-8)^0.5", "2"}, 14}};
+  for (const auto& c : cases) {
+    IntegrateTwice("x*y", {"0", "1", "2", "0", "1", "2"});
+    ASSERT_EQ(Answer(), "0.25");
+    IntegrateTwice("x*y", c.boxes);
+    EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(c.message)) << c.message;
+    EXPECT_EQ(Answer(), "") << c.message;
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(IntegrationTest, TwoVariablesAreRefusedByGoAndOpenTheDoubleWindow) {
   Integrate("x*y", "0", "1", "10");
   EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(Module1::Msg::kOneVariable));
