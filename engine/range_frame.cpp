@@ -1,9 +1,17 @@
 #include "engine/range_frame.h"
 
 #include "engine/constexpr_reader.h"
+#include "engine/module1.h"
 #include "engine/numtext.h"
 
 namespace Module1 {
+namespace {
+// A bound box through the constant reader; false when its reading ended with an engine message.
+bool ReadBoundBox(std::string& text, double& value) {
+  value = EvaluateConstExpr(text);
+  return ErrorFlag != 1;
+}
+}  // namespace
 
 bool ReadCountBox(std::string_view text, int16_t& count) {
   if (!IsNumberText(text)) return false;
@@ -13,8 +21,7 @@ bool ReadCountBox(std::string_view text, int16_t& count) {
 
 bool ReadRangeFrame(std::string minText, std::string maxText, std::string_view countText, int16_t minCount,
                     RangeFrame& frame) {
-  frame.Min = EvaluateConstExpr(minText);
-  frame.Max = EvaluateConstExpr(maxText);
+  if (!ReadBoundBox(minText, frame.Min) || !ReadBoundBox(maxText, frame.Max)) return false;
   frame.CountIsNumber = ReadCountBox(countText, frame.Count);
   return frame.CountIsNumber && frame.Count >= minCount && frame.Min < frame.Max;
 }

@@ -19,7 +19,8 @@ bool ReadCountBox(std::string_view text, int16_t& count);
 
 // Reads the start and end boxes through the constant reader, then the count box. False, the
 // silent end of a run, when the count box holds no number, the count is below minCount or the
-// start is not below the end. Capping a count is the tool's own rule.
+// start is not below the end; false at once, the later boxes unread, when a bound box's reading
+// ended with an engine message (shown by the reader). Capping a count is the tool's own rule.
 bool ReadRangeFrame(std::string minText, std::string maxText, std::string_view countText, int16_t minCount,
                     RangeFrame& frame);
 

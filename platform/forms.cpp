@@ -27,7 +27,8 @@ std::vector<FormBase*>& ActiveHandlers() {
 }
 }  // namespace
 
-FormBase::FormBase(const char* className) : QWidget(nullptr), key_(typeid(void)) {
+FormBase::FormBase(const char* className, RunAtUnload runAtUnload)
+    : QWidget(nullptr), runAtUnload_(runAtUnload), key_(typeid(void)) {
   setObjectName(className);
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -92,9 +93,9 @@ void UnloadForm(FormBase* form) {
   if (form->handlerDepth_ > 0) {
     form->unloadPending_ = true;
     // Unloaded from its own single handler (a Close button): nothing else to stop. Otherwise
-    // a handler of this window is yielding: its loop is asked to stop.
+    // a handler of this window is yielding: its loop is asked to stop, unless it finishes.
     const bool fromOwnHandler = form->handlerDepth_ == 1 && ActiveHandlers().back() == form;
-    if (!fromOwnHandler) Module1::StopFlag = 1;
+    if (!fromOwnHandler && form->runAtUnload_ == RunAtUnload::Stops) Module1::StopFlag = 1;
   } else {
     form->deleteLater();
   }

@@ -4,15 +4,22 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <typeindex>
 
 namespace Forms {
 
+// What unloading a window does to a run of one of its handlers that is yielding.
+enum class RunAtUnload : int8_t {
+  Stops,     // the run is asked to stop (StopFlag 1): its results go into the window
+  Finishes,  // the run goes on: its results go into the main window
+};
+
 class FormBase : public QWidget {
   Q_OBJECT
  public:
-  explicit FormBase(const char* className);
+  explicit FormBase(const char* className, RunAtUnload runAtUnload = RunAtUnload::Stops);
   ~FormBase() override;
 
   // The load handler: runs once per loading, after the constructor has set the English
@@ -51,6 +58,7 @@ class FormBase : public QWidget {
   friend void UnloadForm(FormBase*);
   int handlerDepth_ = 0;
   bool unloadPending_ = false;
+  RunAtUnload runAtUnload_;
   std::type_index key_;
   friend FormBase* LoadForm(std::type_index, const std::function<FormBase*()>&);
 };
@@ -81,7 +89,8 @@ F& Show() {
 }
 
 // Unloads the window when it is loaded: hides it at once and destroys it, later if one of
-// its handlers is still running (that handler's loop is asked to stop through StopFlag).
+// its handlers is still running (that handler's loop is asked to stop through StopFlag, unless
+// the window's runs finish at an unload).
 template <class F>
 void Unload() {
   if (FormBase* f = FindForm(typeid(F))) UnloadForm(f);

@@ -8,6 +8,7 @@
 #include "analysis/Form5.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
+#include "engine/protocol.h"
 #include "main/Form1.h"
 #include "platform/forms.h"
 #include "tests/window_test_support.h"
@@ -42,6 +43,18 @@ class IntegrationTest : public TestSupport::WindowTest {
     for (int k = 0; k < boxes.size(); ++k) Type(&window, names[k], boxes[k]);
     Click(&window, "Command1");
     return window;
+  }
+  // Go, with the main window resized at the run's first yield; true when the resize came during
+  // the run.
+  static bool GoWithAMainWindowResize(QPushButton* go) {
+    bool duringTheRun = false;
+    QTimer::singleShot(0, [&] {
+      duringTheRun = Module1::RunActive();
+      Form1& main = Forms::get<Form1>();
+      main.resize(main.width() + 40, main.height() + 30);
+    });
+    go->click();
+    return duringTheRun;
   }
   static QString Answer() { return TestSupport::LabelText(&Forms::get<Form1>(), "Label1"); }
   static bool NothingShown() {
@@ -102,6 +115,38 @@ TEST_F(IntegrationTest, BoxesThatCannotRunStopSilently) {
     EXPECT_EQ(Answer(), "") << c.min << " " << c.max << " " << c.num;
     EXPECT_TRUE(NothingShown());
     EXPECT_EQ(Module1::VarSource, 1);
+  }
+}
+
+// A bound box whose reading ends with an engine message stops the run after it, nothing computed.
+TEST_F(IntegrationTest, ABoundBoxWithAMessageStopsTheRun) {
+  const struct {
+    const char *min, *max;
+  } cases[] = {{"1/0", "2"}, {"-1", "2/0"}};
+  for (const auto& c : cases) {
+    Integrate("x^2", "0", "2", "10");
+    ASSERT_EQ(Answer(), "2.66666666666667");
+    Integrate("x^2", c.min, c.max, "10");
+    EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(11)) << c.min << " " << c.max;
+    EXPECT_EQ(Answer(), "") << c.min << " " << c.max;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(IntegrationTest, DoubleStopsAtABoundBoxWithAMessage) {
+  const struct {
+    QStringList boxes;
+    int message;
+  } cases[] = {{{"1/0", "1", "2", "0", "1", "2"}, 11}, {{"0", "1", "2", "-1", "(0-8)^0.5", "2"}, 14}};
+  for (const auto& c : cases) {
+    IntegrateTwice("x*y", {"0", "1", "2", "0", "1", "2"});
+    ASSERT_EQ(Answer(), "0.25");
+    IntegrateTwice("x*y", c.boxes);
+    EXPECT_EQ(TestSupport::ErrorWindowText().toStdString(), Module1::MessageText(c.message)) << c.message;
+    EXPECT_EQ(Answer(), "") << c.message;
+    TearDown();
+    SetUp();
   }
 }
 
@@ -166,6 +211,36 @@ TEST_F(IntegrationTest, CloseDuringARunStopsItAndUnloadsBothWindows) {
   TestSupport::ProcessEvents();
   EXPECT_FALSE(Forms::IsLoaded<Form5>());
   EXPECT_FALSE(Forms::IsLoaded<Form15>());
+}
+
+// The resize unloads both windows; a run of either writes into the main window, so it finishes.
+// The resize comes at the run's first yield: inside a sum's terms, after a panel or a strip.
+TEST_F(IntegrationTest, AMainWindowResizeDuringARunLetsItWriteTheAnswer) {
+  const struct {
+    bool twice;
+    const char *expression, *num, *answer;
+  } cases[] = {
+      {false, "sgm(x*k,1,5000,k)", "10", "6251250"},
+      {false, "x", "10000", "0.499999999999974"},
+      {true, "2*x*y*sgm(k,1,5000,k)", "2", "6251250"},
+      {true, "x*y", "20", "0.25"},
+  };
+  for (const auto& c : cases) {
+    QPushButton* go;
+    if (c.twice) {
+      Form15& window = IntegrateTwice(c.expression, {"0", "1", c.num, "0", "1", c.num});
+      go = window.Command1;
+    } else {
+      go = Integrate(c.expression, "0", "1", c.num).Command1;
+    }
+    EXPECT_TRUE(GoWithAMainWindowResize(go)) << c.expression;
+    EXPECT_EQ(Answer().toStdString(), c.answer) << c.expression;
+    EXPECT_EQ(Module1::VarSource, -1);
+    TestSupport::ProcessEvents();
+    EXPECT_FALSE(Forms::IsLoaded<Form5>());
+    EXPECT_FALSE(Forms::IsLoaded<Form15>());
+    EXPECT_TRUE(NothingShown());
+  }
 }
 
 TEST_F(IntegrationTest, DoubleIntegrationOverRectangles) {

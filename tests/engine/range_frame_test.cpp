@@ -58,4 +58,31 @@ TEST_F(RangeFrameTest, ReadsBoundsAsConstantExpressionsAndEndsSilently) {
   EXPECT_TRUE(frame.CountIsNumber);
 }
 
+// A box whose reading ends with an engine message holds no number: the frame ends at it and
+// reads no later box. A word reads as 0 with no message, as before.
+TEST_F(RangeFrameTest, ABoxReadWithAMessageEndsTheFrame) {
+  const struct {
+    const char *min, *max;
+    bool goesOn;
+    int message;  // 0: none in the error window
+    int messageBoxes;
+  } cases[] = {
+      {"1/0", "2", false, 11, 0},
+      {"0", "1/0", false, 11, 0},
+      {"1/0", "2/0", false, 11, 0},  // one message: the end box is not read
+      {"(-8)^0.5", "1", false, 14, 0},
+      {"0", "1E300*1E300", false, 0, 1},  // an overflow, shown in the failure box
+      {"sqr(-1)", "1", true, 0, 0},  // a word: 0
+      {"-1", "abc", true, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ui = ScriptedUi{};
+    RangeFrame frame;
+    EXPECT_EQ(ReadRangeFrame(c.min, c.max, "10", 1, frame), c.goesOn) << c.min << " " << c.max;
+    EXPECT_EQ(Messages(), c.message ? std::vector<int>{c.message} : std::vector<int>{}) << c.min << " " << c.max;
+    EXPECT_EQ(ui.messageBoxes.size(), static_cast<size_t>(c.messageBoxes)) << c.min << " " << c.max;
+    EXPECT_EQ(frame.CountIsNumber, c.goesOn) << c.min << " " << c.max;  // the count box is read last
+  }
+}
+
 }  // namespace
