@@ -130,6 +130,18 @@ class Form18Test : public TestSupport::WindowTest {
     return segments;
   }
 
+  // The blue segments, in drawing order, against a table.
+  void ExpectSegments(const std::vector<Segment>& expected, const char* name) const {
+    const std::vector<Segment> got = Segments();
+    ASSERT_EQ(got.size(), expected.size()) << name;
+    for (size_t k = 0; k < got.size(); ++k) {
+      EXPECT_NEAR(got[k].xa, expected[k].xa, 1e-6) << name << " " << k;
+      EXPECT_NEAR(got[k].ya, expected[k].ya, 1e-6) << name << " " << k;
+      EXPECT_NEAR(got[k].xb, expected[k].xb, 1e-6) << name << " " << k;
+      EXPECT_NEAR(got[k].yb, expected[k].yb, 1e-6) << name << " " << k;
+    }
+  }
+
   // How often each segment end occurs, ends closer than 1e-5 taken as one point.
   static std::map<std::pair<long, long>, int> EndCounts(const std::vector<Segment>& segments) {
     std::map<std::pair<long, long>, int> counts;
@@ -255,6 +267,32 @@ TEST_F(Form18Test, CountsAboveTheCapDrawWithOneHundred) {
     EXPECT_EQ(form_->Grid.NumX, c.count) << c.num;
     EXPECT_EQ(form_->Text3->text(), c.shown) << c.num;
     EXPECT_FALSE(Segments().empty()) << c.num;
+  }
+}
+
+TEST_F(Form18Test, CurvesThroughCellsAndNodesOnADiagonal) {
+  // A line through the nodes of a diagonal, a curve touching 0 there without crossing it, and a
+  // circle through four nodes: each cell of the curve draws one segment.
+  const struct {
+    const char* expression;
+    std::vector<Segment> segments;
+  } cases[] = {
+      {"x-y",
+       {{-1, -1, -0.75, -0.75}, {-0.75, -0.75, -0.5, -0.5}, {-0.5, -0.5, -0.25, -0.25}, {-0.25, -0.25, 0, 0},
+        {0, 0, 0.25, 0.25}, {0.25, 0.25, 0.5, 0.5}, {0.5, 0.5, 0.75, 0.75}, {0.75, 0.75, 1, 1}}},
+      {"(x-y)^2",
+       {{-1, -1, -0.75, -0.75}, {-0.75, -0.75, -0.5, -0.5}, {-0.5, -0.5, -0.25, -0.25}, {-0.25, -0.25, 0, 0},
+        {0, 0, 0.25, 0.25}, {0.25, 0.25, 0.5, 0.5}, {0.5, 0.5, 0.75, 0.75}, {0.75, 0.75, 1, 1}}},
+      {"x^2+y^2-0.5",
+       {{-0.5, -0.5, -0.25, -0.65}, {-0.25, -0.65, 0, -0.7},   {0, -0.7, 0.25, -0.65},   {0.5, -0.5, 0.25, -0.65},
+        {-0.5, -0.5, -0.65, -0.25}, {0.5, -0.5, 0.65, -0.25},  {-0.65, -0.25, -0.7, 0},  {0.65, -0.25, 0.7, 0},
+        {-0.7, 0, -0.65, 0.25},     {0.7, 0, 0.65, 0.25},      {-0.65, 0.25, -0.5, 0.5}, {0.65, 0.25, 0.5, 0.5},
+        {-0.5, 0.5, -0.25, 0.65},   {-0.25, 0.65, 0, 0.7},     {0, 0.7, 0.25, 0.65},     {0.5, 0.5, 0.25, 0.65}}},
+  };
+  for (const auto& c : cases) {
+    recorder_.calls.clear();
+    Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
+    ExpectSegments(c.segments, c.expression);
   }
 }
 
