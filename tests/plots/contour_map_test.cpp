@@ -11,15 +11,14 @@
 #include "plots/colour_shading.h"
 #include "plots/contour_map.h"
 #include "plots/level_grid.h"
-#include "tests/allocation_counter.h"
-
-using TestSupport::allocations;
+#include "tests/plots/unit_grid.h"
 
 namespace {
 
 using Platform::DrawCall;
 using Platform::Rgb;
 using K = DrawCall::Kind;
+using TestSupport::MakeGrid;
 
 struct Segment {
   double xa, ya, xb, yb;
@@ -33,20 +32,6 @@ void ExpectSegments(const std::vector<Segment>& got, const std::vector<Segment>&
     EXPECT_NEAR(got[k].xb, expected[k].xb, 1e-12) << name;
     EXPECT_NEAR(got[k].yb, expected[k].yb, 1e-12) << name;
   }
-}
-
-// A grid of nx x ny unit cells from (0, 0) with z(i, j) at node (i, j).
-template <class Z>
-std::unique_ptr<Plots::NodeGrid> MakeGrid(int nx, int ny, Z z) {
-  auto grid = std::make_unique<Plots::NodeGrid>();
-  grid->NumX = static_cast<int16_t>(nx);
-  grid->NumY = static_cast<int16_t>(ny);
-  grid->XMax = nx;
-  grid->YMax = ny;
-  grid->XStep = grid->YStep = 1;
-  for (int i = 0; i <= nx; ++i)
-    for (int j = 0; j <= ny; ++j) grid->ZGrid[i][j] = z(i, j);
-  return grid;
 }
 
 std::vector<Segment> TraceOneCell(double a, double b, double c, double d, double level, const Plots::CornerRule& rule) {
@@ -323,45 +308,6 @@ TEST_F(ColourRuleTest, ConstantGridFailsAtTheFirstCellOnTheClearedDisplay) {
   }
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(filled, 0);
-}
-
-// Counts what it is asked to draw and keeps nothing.
-class CountingSurface : public Platform::Surface {
- public:
-  void SetScale(float, float, float, float) override {}
-  void SetScaleMode(Platform::ScaleMode) override {}
-  float ScaleLeft() const override { return 0; }
-  float ScaleTop() const override { return 0; }
-  float ScaleWidth() const override { return 400; }
-  float ScaleHeight() const override { return 400; }
-  void Cls() override {}
-  void Line(float, float, float, float, int32_t) override { ++lines; }
-  void SetCurrentPosition(float, float) override {}
-  void Print(const std::string&) override {}
-  void SetFillStyle(Platform::FillStyle) override {}
-  void SetFillColor(int32_t) override {}
-  void Polygon(const Platform::PixelPoint*, int, int32_t) override { ++polygons; }
-  void EmptyPicture() override {}
-  void SetPersistent(bool) override {}
-  long lines = 0, polygons = 0;
-};
-
-TEST_F(ColourRuleTest, NothingIsAllocatedPerCellPolygonOrSegment) {
-  Plots::SelectScheme(Module1::SchemeMultiColor);
-  auto grid = MakeGrid(100, 100, [](int i, int j) { return ((i - 50) * (i - 50) + (j - 50) * (j - 50)) / 625.0; });
-  CountingSurface surface;
-  Plots::FrameSpans spans{100, 100};
-  const Plots::PlotRect rect{0, 100, 0, 100};
-  const Plots::SegmentSink segment = [&](double xa, double ya, double xb, double yb) {
-    Plots::DrawSegment(surface, rect, spans, xa, ya, xb, yb);
-  };
-  const std::function<bool()> afterRow = [] { return true; };
-  const long before = allocations.load();
-  Plots::ShadeContourCells(surface, *grid, 0, 8, spans);
-  Plots::TraceContourLevels(*grid, {0, 8, 1}, segment, afterRow);
-  EXPECT_EQ(allocations.load() - before, 0);
-  EXPECT_EQ(surface.polygons, 10000);
-  EXPECT_GT(surface.lines, 1000);
 }
 
 }  // namespace
