@@ -44,10 +44,10 @@ bool ReadLevelBoxes(std::string loText, std::string hiText, std::string_view dis
 bool TraceContourLevels(const NodeGrid& grid, const LevelRange& levels, const SegmentSink& segment,
                         const std::function<bool()>& afterRow) {
   CheckGridIndices(grid);
-  constexpr CornerRule kExact{.exact = true};
+  constexpr CornerRule kSides{.sides = true};
   for (double level = levels.Lo; level <= levels.Hi; level = std::floor(level) + levels.Dist) {
     for (int i = 0; i < grid.NumY; ++i) {
-      TraceLevelRow(grid, i, level, kExact, segment);
+      TraceLevelRow(grid, i, level, kSides, segment);
       if (!afterRow()) return false;
     }
   }

@@ -33,8 +33,8 @@ struct LevelRange {
 // number or is below 1, or lo is not below hi. An interval above 100 becomes 100.
 bool ReadLevelBoxes(std::string loText, std::string hiText, std::string_view distText, LevelRange& levels);
 
-// The contour lines of the levels, lowest level first, each row by row from the bottom; corners
-// count only exactly on a level. afterRow() runs after each row of each level and returns false
+// The contour lines of the levels, lowest level first, each row by row from the bottom; a corner
+// at or above a level lies above it. afterRow() runs after each row of each level and returns false
 // to stop. The next level is the current one rounded down plus Dist. False when stopped.
 bool TraceContourLevels(const NodeGrid& grid, const LevelRange& levels, const SegmentSink& segment,
                         const std::function<bool()>& afterRow);

@@ -15,18 +15,100 @@ struct Point {
   double x, y;
 };
 
+// One cell: its lower-left node (x, y), its size and its corner values A (lower left), B (lower
+// right), C (upper left) and D (upper right).
+struct Cell {
+  double x, y, xStep, yStep;
+  double a, b, c, d;
+};
+
 double Distance2(const Point& a, const Point& b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// The offset along an edge of length step, from its corner of value u towards that of value v,
+// at which the level lies; an overflow on the way is a run-time failure.
+double Crossing(double level, double u, double v, double step) {
+  return Checked(Checked(level - u) * step / Checked(v - u));
+}
+
+// The contour map's points: one on each edge whose corners lie on different sides of the level.
+int SideCrossings(const Cell& k, double level, Point p[4]) {
+  const auto above = [level](double v) { return v >= level; };
+  int n = 0;
+  if (above(k.a) != above(k.b)) p[n++] = {Crossing(level, k.a, k.b, k.xStep) + k.x, k.y};
+  if (above(k.c) != above(k.d)) p[n++] = {Crossing(level, k.c, k.d, k.xStep) + k.x, k.y + k.yStep};
+  if (above(k.a) != above(k.c)) p[n++] = {k.x, k.y + Crossing(level, k.a, k.c, k.yStep)};
+  if (above(k.b) != above(k.d)) p[n++] = {k.xStep + k.x, k.y + Crossing(level, k.b, k.d, k.yStep)};
+  return n;
+}
+
+// The implicit plot's edges whose two corners lie on the level, each drawn as a piece of the
+// curve. True when the cell has one.
+bool DrawEdgesOnLevel(const Cell& k, const auto& onLevel, const SegmentSink& segment) {
+  const Point a{k.x, k.y}, b{k.xStep + k.x, k.y}, c{k.x, k.y + k.yStep}, d{k.xStep + k.x, k.y + k.yStep};
+  bool drawn = false;
+  const auto edge = [&](double u, double v, const Point& from, const Point& to) {
+    if (!onLevel(u) || !onLevel(v)) return;
+    segment(from.x, from.y, to.x, to.y);
+    drawn = true;
+  };
+  edge(k.a, k.b, a, b);
+  edge(k.c, k.d, c, d);
+  edge(k.a, k.c, a, c);
+  edge(k.b, k.d, b, d);
+  return drawn;
+}
+
+// The implicit plot's points in a cell without such an edge: the bottom and top edges give a
+// crossing where the corner values change sign, else a corner on the level, the left one first;
+// the left and right edges give only crossings. A corner near a level that the curve only
+// touches still makes a point.
+int TolerancePoints(const Cell& k, double level, const auto& onLevel, Point p[4]) {
+  int n = 0;
+  if (Checked((k.a - level) * (k.b - level)) < 0) {
+    p[n++] = {Crossing(level, k.a, k.b, k.xStep) + k.x, k.y};
+  } else if (onLevel(k.a)) {
+    p[n++] = {k.x, k.y};
+  } else if (onLevel(k.b)) {
+    p[n++] = {k.xStep + k.x, k.y};
+  }
+  if (Checked((k.c - level) * (k.d - level)) < 0) {
+    p[n++] = {Crossing(level, k.c, k.d, k.xStep) + k.x, k.y + k.yStep};
+  } else if (onLevel(k.c)) {
+    p[n++] = {k.x, k.y + k.yStep};
+  } else if (onLevel(k.d)) {
+    p[n++] = {k.xStep + k.x, k.y + k.yStep};
+  }
+  if (Checked((k.a - level) * (k.c - level)) < 0) p[n++] = {k.x, k.y + Crossing(level, k.a, k.c, k.yStep)};
+  if (Checked((k.b - level) * (k.d - level)) < 0) p[n++] = {k.xStep + k.x, k.y + Crossing(level, k.b, k.d, k.yStep)};
+  return n;
 }
 
 // Is the bottom point p[0] joined to the left point p[2]? It is when the right point p[3] is
 // farther. The contour map works out the difference of the squared distances; the implicit plot
 // compares them.
-bool JoinsBottomToLeft(const Point p[4], bool exact) {
-  if (!exact) return Distance2(p[0], p[3]) > Distance2(p[0], p[2]);
+bool JoinsBottomToLeft(const Point p[4], bool sides) {
+  if (!sides) return Distance2(p[0], p[3]) > Distance2(p[0], p[2]);
   const double d = Checked(((p[0].x - p[3].x) * (p[0].x - p[3].x) + (p[0].y - p[3].y) * (p[0].y - p[3].y)) -
                            (p[0].x - p[2].x) * (p[0].x - p[2].x) - (p[0].y - p[2].y) * (p[0].y - p[2].y));
   return d > 0;
+}
+
+// Two points make one segment; four, one on each edge in the order bottom, top, left, right,
+// make two. Any other count draws nothing.
+void JoinPoints(const Point p[4], int n, bool sides, const SegmentSink& segment) {
+  if (n == 2) {
+    segment(p[0].x, p[0].y, p[1].x, p[1].y);
+  } else if (n == 4) {
+    if (JoinsBottomToLeft(p, sides)) {
+      segment(p[0].x, p[0].y, p[2].x, p[2].y);
+      segment(p[1].x, p[1].y, p[3].x, p[3].y);
+    } else {
+      segment(p[0].x, p[0].y, p[3].x, p[3].y);
+      segment(p[1].x, p[1].y, p[2].x, p[2].y);
+    }
+  }
 }
 
 }  // namespace
@@ -54,52 +136,25 @@ bool SampleGrid(const Module1::SavedRow& row, NodeGrid& grid, const std::functio
 
 void TraceLevelRow(const NodeGrid& g, int j, double level, const CornerRule& rule, const SegmentSink& segment) {
   CheckGridIndices(g);
-  const auto onLevel = [&](double v) { return rule.exact ? v == level : std::fabs(v - level) < rule.tolerance; };
+  const auto onLevel = [&](double v) { return std::fabs(v - level) < rule.tolerance; };
   const double y = g.YStep * j + g.YMin;
-  const double yTop = y + g.YStep;
   for (int i = 0; i < g.NumX; ++i) {
     const double x = g.XStep * i + g.XMin;
     Module1::VarValue = x;
-    const double a = g.ZGrid[i][j], b = g.ZGrid[i + 1][j];
-    const double c = g.ZGrid[i][j + 1], d = g.ZGrid[i + 1][j + 1];
+    const Cell cell{x, y, g.XStep, g.YStep, g.ZGrid[i][j], g.ZGrid[i + 1][j], g.ZGrid[i][j + 1], g.ZGrid[i + 1][j + 1]};
     Point p[4];
     int n = 0;
-    // Bottom and top edges: a crossing, else a corner lying on the level.
-    if (Checked((a - level) * (b - level)) < 0) {
-      p[n++] = {(level - a) * g.XStep / (b - a) + x, y};
-    } else if (onLevel(a)) {
-      p[n++] = {x, y};
-    } else if (onLevel(b)) {
-      p[n++] = {g.XStep + x, y};
+    if (rule.sides) {
+      n = SideCrossings(cell, level, p);
+    } else if (!DrawEdgesOnLevel(cell, onLevel, segment)) {
+      n = TolerancePoints(cell, level, onLevel, p);
     }
-    if (Checked((c - level) * (d - level)) < 0) {
-      p[n++] = {(level - c) * g.XStep / (d - c) + x, yTop};
-    } else if (onLevel(c)) {
-      p[n++] = {x, yTop};
-    } else if (!rule.exact && onLevel(d)) {
-      p[n++] = {g.XStep + x, yTop};
-    }
-    // Left and right edges: crossings only.
-    if (Checked((a - level) * (c - level)) < 0) p[n++] = {x, y + (level - a) * g.YStep / (c - a)};
-    if (Checked((b - level) * (d - level)) < 0) p[n++] = {g.XStep + x, y + (level - b) * g.YStep / (d - b)};
-
-    if (n == 2) {
-      segment(p[0].x, p[0].y, p[1].x, p[1].y);
-    } else if (n == 4) {
-      // p[0] bottom, p[1] top, p[2] left, p[3] right.
-      if (JoinsBottomToLeft(p, rule.exact)) {
-        segment(p[0].x, p[0].y, p[2].x, p[2].y);
-        segment(p[1].x, p[1].y, p[3].x, p[3].y);
-      } else {
-        segment(p[0].x, p[0].y, p[3].x, p[3].y);
-        segment(p[1].x, p[1].y, p[2].x, p[2].y);
-      }
-    }
+    JoinPoints(p, n, rule.sides, segment);
   }
 }
 
 void SearchCurve(const NodeGrid& grid, double tolerance, const SegmentSink& segment) {
-  const CornerRule rule{.exact = false, .tolerance = tolerance};
+  const CornerRule rule{.sides = false, .tolerance = tolerance};
   for (int j = 0; j < grid.NumY; ++j) TraceLevelRow(grid, j, 0, rule, segment);
 }
 

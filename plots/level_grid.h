@@ -2,7 +2,7 @@
 // Sampling a compiled expression of x and y on a grid of nodes, and tracing a level through the
 // grid's cells by linear interpolation along the cell edges: the common work of the implicit
 // plot (the level 0, corners within a tolerance) and the contour map (integer levels, corners
-// exactly on the level). The 3-D views draw from the same grid.
+// above or below them). The 3-D views draw from the same grid.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -30,21 +30,24 @@ bool SampleGrid(const Module1::SavedRow& row, NodeGrid& grid, const std::functio
 // count below 1 leaves no cells to visit.
 void CheckGridIndices(const NodeGrid& grid);
 
-// How a cell corner counts as lying on the level where its edge shows no sign change.
+// How the corners of a cell place the level on its edges.
 struct CornerRule {
-  // Exact: the corner equals the level, and the top edge tests only its left corner (contour
-  // map). Otherwise: within the tolerance, both corners of both edges (implicit plot).
-  bool exact = false;
+  // Sides (contour map): a corner at or above the level lies above it, below it otherwise.
+  // Otherwise (implicit plot): a corner within the tolerance of the level lies on it.
+  bool sides = false;
   double tolerance = 0;
 };
 
 using SegmentSink = std::function<void(double xa, double ya, double xb, double yb)>;
 
-// The pieces of one level in the cells of grid row j (0 .. NumY - 1), left to right. In each
-// cell the bottom and top edges give a crossing where the corner values change sign, otherwise a
-// corner on the level (the left one first); the left and right edges give only crossings. Two
-// points make one segment; four points are joined bottom to the nearer of left and right (right
-// on a tie), top to the other. VarValue holds the x of each cell's left edge.
+// The pieces of one level in the cells of grid row j (0 .. NumY - 1), left to right, each cell's
+// edges taken bottom, top, left, right. Sides: every edge whose corners lie on different sides
+// gives a crossing, on the corner itself when it equals the level. Tolerance: an edge whose two
+// corners lie on the level is a piece of it, and a cell with such edges draws them and nothing
+// else; in another cell the bottom and top edges give a crossing where the corner values change
+// sign, otherwise a corner on the level (the left one first), and the left and right edges only
+// crossings. Two points make one segment; four points are joined bottom to the nearer of left
+// and right (right on a tie), top to the other. VarValue holds the x of each cell's left edge.
 void TraceLevelRow(const NodeGrid& grid, int j, double level, const CornerRule& rule, const SegmentSink& segment);
 
 // The implicit plot's curve search: the level 0 in every row, corners within the tolerance.

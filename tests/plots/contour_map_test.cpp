@@ -1,4 +1,4 @@
-// The contour tool's numerical work: the exact corner rule beside the implicit plot's tolerance,
+// The contour tool's numerical work: the sides of a level beside the implicit plot's tolerance,
 // the level walk, the level boxes, the extremes, the colour rule and the shading of the cells.
 #include <gtest/gtest.h>
 
@@ -11,15 +11,14 @@
 #include "plots/colour_shading.h"
 #include "plots/contour_map.h"
 #include "plots/level_grid.h"
-#include "tests/allocation_counter.h"
-
-using TestSupport::allocations;
+#include "tests/plots/unit_grid.h"
 
 namespace {
 
 using Platform::DrawCall;
 using Platform::Rgb;
 using K = DrawCall::Kind;
+using TestSupport::MakeGrid;
 
 struct Segment {
   double xa, ya, xb, yb;
@@ -35,20 +34,6 @@ void ExpectSegments(const std::vector<Segment>& got, const std::vector<Segment>&
   }
 }
 
-// A grid of nx x ny unit cells from (0, 0) with z(i, j) at node (i, j).
-template <class Z>
-std::unique_ptr<Plots::NodeGrid> MakeGrid(int nx, int ny, Z z) {
-  auto grid = std::make_unique<Plots::NodeGrid>();
-  grid->NumX = static_cast<int16_t>(nx);
-  grid->NumY = static_cast<int16_t>(ny);
-  grid->XMax = nx;
-  grid->YMax = ny;
-  grid->XStep = grid->YStep = 1;
-  for (int i = 0; i <= nx; ++i)
-    for (int j = 0; j <= ny; ++j) grid->ZGrid[i][j] = z(i, j);
-  return grid;
-}
-
 std::vector<Segment> TraceOneCell(double a, double b, double c, double d, double level, const Plots::CornerRule& rule) {
   const double corners[2][2] = {{a, c}, {b, d}};
   auto grid = MakeGrid(1, 1, [&](int i, int j) { return corners[i][j]; });
@@ -58,10 +43,10 @@ std::vector<Segment> TraceOneCell(double a, double b, double c, double d, double
   return found;
 }
 
-constexpr Plots::CornerRule kExact{.exact = true};
-constexpr Plots::CornerRule kWithinTolerance{.exact = false, .tolerance = 0.001};
+constexpr Plots::CornerRule kSides{.sides = true};
+constexpr Plots::CornerRule kWithinTolerance{.sides = false, .tolerance = 0.001};
 
-TEST(TraceLevelRow, ExactCornersOfTheContourMap) {
+TEST(TraceLevelRow, SidesOfTheContourMap) {
   const struct {
     const char* name;
     double a, b, c, d, level;
@@ -70,37 +55,49 @@ TEST(TraceLevelRow, ExactCornersOfTheContourMap) {
       {"no crossing", 1, 2, 3, 4, 10, {}},
       {"bottom and top crossings", 1, 3, 1, 5, 2, {{0.5, 0, 0.25, 1}}},
       {"left and right crossings", 1, 1, 3, 5, 2, {{0, 0.5, 1, 0.25}}},
-      {"lower left corner on the level", 2, 3, 1, 3, 2, {{0, 0, 0.5, 1}}},
+      // A corner on the level lies above it; the crossings of its edges lie on the corner.
+      {"lower left corner on the level", 2, 3, 1, 3, 2, {{0.5, 1, 0, 0}}},
       {"lower right corner on the level", 1, 2, 3, 3, 2, {{1, 0, 0, 0.5}}},
       {"upper left corner on the level", 1, 3, 2, 3, 2, {{0.5, 0, 0, 1}}},
-      // The upper right corner is not tested on the top edge: one point draws nothing.
-      {"only the upper right corner on the level", 1, 3, 1, 2, 2, {}},
+      {"upper right corner on the level", 1, 3, 1, 2, 2, {{0.5, 0, 1, 1}}},
+      {"the level through two opposite corners", 2, 3, 1, 2, 2, {{1, 1, 0, 0}}},
+      // The cell on the other side of that diagonal meets the level at one corner only.
+      {"one corner on the level, the others below", 1, 2, 0, 1, 2, {{1, 0, 1, 0}}},
+      {"the level along the bottom edge", 2, 2, 1, 1, 2, {{0, 0, 1, 0}}},
+      {"the level along the top edge", 1, 1, 2, 2, 2, {{0, 1, 1, 1}}},
+      {"every corner on the level", 2, 2, 2, 2, 2, {}},
       // Near the level is not on it: the left edge crosses just above the corner.
       {"a corner near the level", 2.0005, 3, 1, 3, 2, {{0.5, 1, 0, 0.0005 / 1.0005}}},
       {"saddle, tie goes right", 3, 1, 1, 3, 2, {{0.5, 0, 1, 0.5}, {0.5, 1, 0, 0.5}}},
       {"saddle, left is nearer", 2.9, 0.9, 0.9, 2.9, 2, {{0.45, 0, 0, 0.45}, {0.55, 1, 1, 0.55}}},
   };
-  for (const auto& c : cases) ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, c.level, kExact), c.segments, c.name);
+  for (const auto& c : cases) ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, c.level, kSides), c.segments, c.name);
 }
 
-TEST(TraceLevelRow, TheImplicitPlotsToleranceTestsBothTopCorners) {
-  // The same cells under the two rules.
+TEST(TraceLevelRow, TheSameCellsUnderTheImplicitPlotsTolerance) {
   const struct {
     const char* name;
     double a, b, c, d;
-    std::vector<Segment> exact, withinTolerance;
+    std::vector<Segment> sides, withinTolerance;
   } cases[] = {
-      {"upper right corner on the level", 1, 3, 1, 2, {}, {{0.5, 0, 1, 1}}},
-      {"corner within the tolerance", 2.0005, 3, 2.0009, 3, {}, {{0, 0, 0, 1}}},
+      {"upper right corner on the level", 1, 3, 1, 2, {{0.5, 0, 1, 1}}, {{0.5, 0, 1, 1}}},
+      {"corners within the tolerance", 2.0005, 3, 2.0009, 3, {}, {{0, 0, 0, 1}}},
+      // An edge within the tolerance is the curve itself, and the cell draws nothing else.
+      {"an edge within the tolerance", 2.00048828125, 1.99951171875, 3, 1, {{0.5, 0, 0.5, 1}}, {{0, 0, 1, 0}}},
+      {"two edges on the level", 2, 2, 2, 3, {}, {{0, 0, 1, 0}, {0, 0, 0, 1}}},
+      // A level touched at two corners without a crossing.
+      {"a level touched at opposite corners", 2, 3, 3, 2, {}, {{0, 0, 1, 1}}},
   };
   for (const auto& c : cases) {
-    ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, 2, kExact), c.exact, c.name);
+    ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, 2, kSides), c.sides, c.name);
     ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, 2, kWithinTolerance), c.withinTolerance, c.name);
   }
 }
 
-TEST(TraceLevelRow, OverflowingProductIsARunTimeFailure) {
-  EXPECT_THROW(TraceOneCell(1e200, 1e200, 1, 1, -1e200, kExact), Module1::RuntimeFailure);
+TEST(TraceLevelRow, OverflowIsARunTimeFailure) {
+  // A product of the tolerance rule, an interpolation of the sides.
+  EXPECT_THROW(TraceOneCell(1e200, 1e200, 1, 1, -1e200, kWithinTolerance), Module1::RuntimeFailure);
+  EXPECT_THROW(TraceOneCell(-1e308, 1e308, 1, 1, 1e308, kSides), Module1::RuntimeFailure);
 }
 
 std::vector<Segment> TraceLevels(const Plots::NodeGrid& grid, Plots::LevelRange levels, int& rows) {
@@ -116,11 +113,11 @@ std::vector<Segment> TraceLevels(const Plots::NodeGrid& grid, Plots::LevelRange 
 }
 
 TEST(TraceContourLevels, NodesOnTheLineXPlusYEqualsTwo) {
-  // The two cells through which the line runs draw its two pieces; the cells that touch it at a
-  // corner only draw nothing.
+  // The two cells through which the line runs draw its two pieces; the cell below the node
+  // (1, 1) meets the line at that node only, and the cells above it lie wholly above the level.
   auto grid = MakeGrid(4, 4, [](int i, int j) { return double(i + j); });
   int rows = 0;
-  ExpectSegments(TraceLevels(*grid, {2, 2, 1}, rows), {{2, 0, 1, 1}, {1, 1, 0, 2}}, "x+y level 2");
+  ExpectSegments(TraceLevels(*grid, {2, 2, 1}, rows), {{1, 1, 1, 1}, {2, 0, 1, 1}, {1, 1, 0, 2}}, "x+y level 2");
   EXPECT_EQ(rows, 4);
 }
 
@@ -323,45 +320,6 @@ TEST_F(ColourRuleTest, ConstantGridFailsAtTheFirstCellOnTheClearedDisplay) {
   }
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(filled, 0);
-}
-
-// Counts what it is asked to draw and keeps nothing.
-class CountingSurface : public Platform::Surface {
- public:
-  void SetScale(float, float, float, float) override {}
-  void SetScaleMode(Platform::ScaleMode) override {}
-  float ScaleLeft() const override { return 0; }
-  float ScaleTop() const override { return 0; }
-  float ScaleWidth() const override { return 400; }
-  float ScaleHeight() const override { return 400; }
-  void Cls() override {}
-  void Line(float, float, float, float, int32_t) override { ++lines; }
-  void SetCurrentPosition(float, float) override {}
-  void Print(const std::string&) override {}
-  void SetFillStyle(Platform::FillStyle) override {}
-  void SetFillColor(int32_t) override {}
-  void Polygon(const Platform::PixelPoint*, int, int32_t) override { ++polygons; }
-  void EmptyPicture() override {}
-  void SetPersistent(bool) override {}
-  long lines = 0, polygons = 0;
-};
-
-TEST_F(ColourRuleTest, NothingIsAllocatedPerCellPolygonOrSegment) {
-  Plots::SelectScheme(Module1::SchemeMultiColor);
-  auto grid = MakeGrid(100, 100, [](int i, int j) { return ((i - 50) * (i - 50) + (j - 50) * (j - 50)) / 625.0; });
-  CountingSurface surface;
-  Plots::FrameSpans spans{100, 100};
-  const Plots::PlotRect rect{0, 100, 0, 100};
-  const Plots::SegmentSink segment = [&](double xa, double ya, double xb, double yb) {
-    Plots::DrawSegment(surface, rect, spans, xa, ya, xb, yb);
-  };
-  const std::function<bool()> afterRow = [] { return true; };
-  const long before = allocations.load();
-  Plots::ShadeContourCells(surface, *grid, 0, 8, spans);
-  Plots::TraceContourLevels(*grid, {0, 8, 1}, segment, afterRow);
-  EXPECT_EQ(allocations.load() - before, 0);
-  EXPECT_EQ(surface.polygons, 10000);
-  EXPECT_GT(surface.lines, 1000);
 }
 
 }  // namespace

@@ -88,6 +88,17 @@ class Form10Test : public TestSupport::WindowTest {
       segments.push_back({{g.XMin + c.x1 * sx, g.YMin + (1 - c.y1) * sy}, {g.XMin + c.x2 * sx, g.YMin + (1 - c.y2) * sy}});
     return segments;
   }
+  // The blue segments, in drawing order, against a table.
+  void ExpectSegments(const std::vector<std::pair<Point, Point>>& expected, const char* name) const {
+    const auto got = Segments();
+    ASSERT_EQ(got.size(), expected.size()) << name;
+    for (size_t k = 0; k < got.size(); ++k) {
+      const auto& [a, b] = got[k];
+      const auto& [ea, eb] = expected[k];
+      for (auto [value, want] : {std::pair{a.x, ea.x}, {a.y, ea.y}, {b.x, eb.x}, {b.y, eb.y}})
+        EXPECT_NEAR(value, want, 1e-6) << name << " " << k;
+    }
+  }
   int Count(K kind) const {
     int n = 0;
     for (const DrawCall& c : recorder_.calls) n += c.kind == kind;
@@ -230,20 +241,48 @@ TEST_F(Form10Test, FourRingsAroundTheOrigin) {
   EXPECT_LT(FirstIndex(K::Line, Rgb(255, 0, 0)), FirstIndex(K::Line, kBlue));
   EXPECT_EQ(Count(K::Polygon), 0);
 
-  // Every end lies on one of the levels. The ring of the level 3 passes through no node and
-  // closes; the others pass through nodes lying exactly on their level, which only some of
-  // the cells around them take as a point.
+  // Every end lies on one of the levels, and each ring closes: every end is shared by two
+  // segments. Where a ring runs through a node from corner to corner of a cell, the cell beside
+  // it meets the ring at that node only and draws a segment without length there.
   std::map<int, std::map<std::pair<long, long>, int>> ends;  // level -> end -> count
   for (const auto& [a, b] : Segments()) {
     const int level = int(std::lround(a.x * a.x + a.y * a.y));
-    for (const Point& p : {a, b}) {
-      EXPECT_NEAR(p.x * p.x + p.y * p.y, level, 0.02);
-      ++ends[level][{std::lround(p.x * 1e5), std::lround(p.y * 1e5)}];
-    }
+    for (const Point& p : {a, b}) EXPECT_NEAR(p.x * p.x + p.y * p.y, level, 0.02);
+    if (a.x == b.x && a.y == b.y) continue;
+    for (const Point& p : {a, b}) ++ends[level][{std::lround(p.x * 1e5), std::lround(p.y * 1e5)}];
   }
   ASSERT_EQ(ends.size(), 4u);
-  for (const auto& [end, count] : ends[3]) EXPECT_EQ(count, 2);
+  for (const auto& [level, counts] : ends)
+    for (const auto& [end, count] : counts) EXPECT_EQ(count, 2) << level << " " << end.first << " " << end.second;
   EXPECT_EQ(Module1::VarSource, 1);
+}
+
+TEST_F(Form10Test, LevelsThroughGridNodesAreDrawnWhole) {
+  // x - y = 0, cell by cell from the bottom: each cell above the diagonal meets it at one node,
+  // where both of its crossings lie.
+  std::vector<std::pair<Point, Point>> diagonal;
+  for (int k = 0; k < 8; ++k) {
+    const double a = -1 + 0.25 * k;
+    if (k > 0) diagonal.push_back({{a, a}, {a, a}});
+    diagonal.push_back({{a + 0.25, a + 0.25}, {a, a}});
+  }
+  // x * y = 0: both axes, each piece drawn by the cell beside it where x * y is negative, except
+  // in the two cells at the origin whose crossings lie on adjacent edges.
+  const std::vector<std::pair<Point, Point>> axes = {
+      {{0, -1}, {0, -0.75}},     {{0, -0.75}, {0, -0.5}},  {{0, -0.5}, {0, -0.25}},  {{0, -0.25}, {0.25, 0}},
+      {{0.25, 0}, {0.5, 0}},     {{0.5, 0}, {0.75, 0}},    {{0.75, 0}, {1, 0}},      {{-1, 0}, {-0.75, 0}},
+      {{-0.75, 0}, {-0.5, 0}},   {{-0.5, 0}, {-0.25, 0}},  {{0, 0.25}, {-0.25, 0}},  {{0, 0.25}, {0, 0.5}},
+      {{0, 0.5}, {0, 0.75}},     {{0, 0.75}, {0, 1}}};
+  const struct {
+    const char* expression;
+    const std::vector<std::pair<Point, Point>>& segments;
+  } cases[] = {{"x-y", diagonal}, {"x*y", axes}};
+  for (const auto& c : cases) {
+    recorder_.calls.clear();
+    Calc(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
+    Plot("0", "1", "5");
+    ExpectSegments(c.segments, c.expression);
+  }
 }
 
 TEST_F(Form10Test, BadLevelBoxesEndPlotSilentlyOnTheShownMap) {
@@ -272,19 +311,13 @@ TEST_F(Form10Test, PlotBeforeAnyCalcEndsQuietlyOnTheClearedMap) {
   ExpectQuietFailure("no grid");
 }
 
-TEST_F(Form10Test, AConstantGridDrawsLeftEdgesPlainAndFailsShaded) {
+TEST_F(Form10Test, AConstantGridDrawsNothingPlainAndFailsShaded) {
   Calc("5", {"0", "4", "4"}, {"0", "4", "4"});
   Plot("5", "6", "1");
-  // At the level 5 every cell takes its two left corners: the grid lines x = 0 .. 3.
-  const auto segments = Segments();
-  ASSERT_EQ(segments.size(), 16u);
-  std::set<long> columns;
-  for (const auto& [a, b] : segments) {
-    EXPECT_NEAR(a.x, b.x, 1e-6);
-    EXPECT_NEAR(std::fabs(b.y - a.y), 1, 1e-6);
-    columns.insert(std::lround(a.x));
-  }
-  EXPECT_EQ(columns, (std::set<long>{0, 1, 2, 3}));
+  // Every node lies at or above the level 5 and below the level 6: no edge crosses either.
+  EXPECT_EQ(Count(K::Cls), 1);
+  EXPECT_TRUE(Segments().empty());
+  EXPECT_EQ(Module1::VarSource, 1);
 
   recorder_.calls.clear();
   Click(form_, "Check1");

@@ -3,6 +3,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -57,6 +58,11 @@ TEST(SearchCurve, OneCell) {
       // A node exactly on the level is no sign change; it counts as a corner of the bottom edge.
       {"corner on the level", 0, 1, -1, 1, {{0, 0, 0.5, 1}}},
       {"corners within the tolerance", 0.0005, 1, 0.0009, 1, {{0, 0, 0, 1}}},
+      // An edge whose corners both lie within the tolerance is the curve: the cell draws its
+      // edges on the curve and nothing else.
+      {"an edge on the curve", 0.0005, -0.0005, 1, -1, {{0, 0, 1, 0}}},
+      {"two edges on the curve", 0, 0, 0, 1, {{0, 0, 1, 0}, {0, 0, 0, 1}}},
+      {"zero everywhere", 0, 0, 0, 0, {{0, 0, 1, 0}, {0, 1, 1, 1}, {0, 0, 0, 1}, {1, 0, 1, 1}}},
       {"one corner alone", 1, 1, 1, 0.0005, {}},
       // Bottom crossing, top corner and left crossing: three points draw nothing.
       {"three points", -1, 1, 0.0005, 1, {}},
@@ -128,6 +134,31 @@ class Form18Test : public TestSupport::WindowTest {
       segments.push_back({g.XMin + c.x1 * sx, g.YMin + (1 - c.y1) * sy, g.XMin + c.x2 * sx,
                           g.YMin + (1 - c.y2) * sy});
     return segments;
+  }
+
+  // The blue segments, in drawing order, against a table.
+  void ExpectSegments(const std::vector<Segment>& expected, const char* name) const {
+    const std::vector<Segment> got = Segments();
+    ASSERT_EQ(got.size(), expected.size()) << name;
+    for (size_t k = 0; k < got.size(); ++k) {
+      EXPECT_NEAR(got[k].xa, expected[k].xa, 1e-6) << name << " " << k;
+      EXPECT_NEAR(got[k].ya, expected[k].ya, 1e-6) << name << " " << k;
+      EXPECT_NEAR(got[k].xb, expected[k].xb, 1e-6) << name << " " << k;
+      EXPECT_NEAR(got[k].yb, expected[k].yb, 1e-6) << name << " " << k;
+    }
+  }
+
+  // A segment with its ends rounded to 1e-5, the lower end first.
+  using Piece = std::array<long, 4>;
+  static Piece PieceOf(const Segment& s) {
+    const Piece p{std::lround(s.xa * 1e5), std::lround(s.ya * 1e5), std::lround(s.xb * 1e5), std::lround(s.yb * 1e5)};
+    return std::pair{p[2], p[3]} < std::pair{p[0], p[1]} ? Piece{p[2], p[3], p[0], p[1]} : p;
+  }
+  // How often each piece is drawn.
+  std::map<Piece, int> PieceCounts() const {
+    std::map<Piece, int> counts;
+    for (const Segment& s : Segments()) ++counts[PieceOf(s)];
+    return counts;
   }
 
   // How often each segment end occurs, ends closer than 1e-5 taken as one point.
@@ -258,17 +289,63 @@ TEST_F(Form18Test, CountsAboveTheCapDrawWithOneHundred) {
   }
 }
 
-TEST_F(Form18Test, ZeroEverywhereDrawsTheLeftEdgeOfEveryCell) {
-  Go("x-x", {"0", "2", "2"}, {"0", "2", "2"});
-  const std::vector<Segment> segments = Segments();
-  ASSERT_EQ(segments.size(), 4u);
-  const Segment expected[] = {{0, 0, 0, 1}, {1, 0, 1, 1}, {0, 1, 0, 2}, {1, 1, 1, 2}};
-  for (size_t k = 0; k < 4; ++k) {
-    EXPECT_NEAR(segments[k].xa, expected[k].xa, 1e-6);
-    EXPECT_NEAR(segments[k].ya, expected[k].ya, 1e-6);
-    EXPECT_NEAR(segments[k].xb, expected[k].xb, 1e-6);
-    EXPECT_NEAR(segments[k].yb, expected[k].yb, 1e-6);
+TEST_F(Form18Test, CurvesThroughCellsAndNodesOnADiagonal) {
+  // A line through the nodes of a diagonal, a curve touching 0 there without crossing it, and a
+  // circle through four nodes: each cell of the curve draws one segment.
+  const struct {
+    const char* expression;
+    std::vector<Segment> segments;
+  } cases[] = {
+      {"x-y",
+       {{-1, -1, -0.75, -0.75}, {-0.75, -0.75, -0.5, -0.5}, {-0.5, -0.5, -0.25, -0.25}, {-0.25, -0.25, 0, 0},
+        {0, 0, 0.25, 0.25}, {0.25, 0.25, 0.5, 0.5}, {0.5, 0.5, 0.75, 0.75}, {0.75, 0.75, 1, 1}}},
+      {"(x-y)^2",
+       {{-1, -1, -0.75, -0.75}, {-0.75, -0.75, -0.5, -0.5}, {-0.5, -0.5, -0.25, -0.25}, {-0.25, -0.25, 0, 0},
+        {0, 0, 0.25, 0.25}, {0.25, 0.25, 0.5, 0.5}, {0.5, 0.5, 0.75, 0.75}, {0.75, 0.75, 1, 1}}},
+      {"x^2+y^2-0.5",
+       {{-0.5, -0.5, -0.25, -0.65}, {-0.25, -0.65, 0, -0.7},   {0, -0.7, 0.25, -0.65},   {0.5, -0.5, 0.25, -0.65},
+        {-0.5, -0.5, -0.65, -0.25}, {0.5, -0.5, 0.65, -0.25},  {-0.65, -0.25, -0.7, 0},  {0.65, -0.25, 0.7, 0},
+        {-0.7, 0, -0.65, 0.25},     {0.7, 0, 0.65, 0.25},      {-0.65, 0.25, -0.5, 0.5}, {0.65, 0.25, 0.5, 0.5},
+        {-0.5, 0.5, -0.25, 0.65},   {-0.25, 0.65, 0, 0.7},     {0, 0.7, 0.25, 0.65},     {0.5, 0.5, 0.25, 0.65}}},
+  };
+  for (const auto& c : cases) {
+    recorder_.calls.clear();
+    Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
+    ExpectSegments(c.segments, c.expression);
   }
+}
+
+TEST_F(Form18Test, CurvesAlongGridLinesAreDrawnWhole) {
+  // Each piece of the axes y = 0 (and for x*y x = 0) is drawn by the cell on either side of it,
+  // and nothing else is drawn.
+  std::map<Piece, int> xAxis, bothAxes;
+  for (int k = 0; k < 8; ++k) {
+    const double a = -1 + 0.25 * k;
+    xAxis[PieceOf({a, 0, a + 0.25, 0})] = bothAxes[PieceOf({a, 0, a + 0.25, 0})] = 2;
+    bothAxes[PieceOf({0, a, 0, a + 0.25})] = 2;
+  }
+  const struct {
+    const char* expression;
+    const std::map<Piece, int>& pieces;
+  } cases[] = {{"y", xAxis}, {"x*y", bothAxes}};
+  for (const auto& c : cases) {
+    recorder_.calls.clear();
+    Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
+    EXPECT_EQ(PieceCounts(), c.pieces) << c.expression;
+  }
+}
+
+TEST_F(Form18Test, ZeroEverywhereDrawsEveryEdgeOfTheGrid) {
+  Go("x-x", {"0", "2", "2"}, {"0", "2", "2"});
+  // The edges inside the grid belong to two cells and are drawn by both.
+  std::map<Piece, int> expected;
+  for (double line : {0.0, 1.0, 2.0})
+    for (double from : {0.0, 1.0}) {
+      const int cells = line == 1 ? 2 : 1;
+      expected[PieceOf({from, line, from + 1, line})] = cells;
+      expected[PieceOf({line, from, line, from + 1})] = cells;
+    }
+  EXPECT_EQ(PieceCounts(), expected);
 }
 
 TEST_F(Form18Test, EvaluationErrorLeavesThePictureCleared) {

@@ -1,6 +1,6 @@
 // Evaluating a compiled row at many points allocates nothing per point, user-function calls and
 // sums included.
-#include "tests/allocation_counter.h"
+#include "tests/allocation/allocation_counter.h"
 #include "tests/engine/engine_fixture.h"
 
 using TestSupport::allocations;

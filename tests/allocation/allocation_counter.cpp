@@ -1,13 +1,8 @@
-#pragma once
-// Counts every allocation through operator new, which this header replaces: include it in one
-// source file of a test program only.
-#include <atomic>
+// Replaces the global operator new and delete of this program to count the allocations.
+#include "tests/allocation/allocation_counter.h"
+
 #include <cstdlib>
 #include <new>
-
-namespace TestSupport {
-inline std::atomic<long> allocations{0};
-}
 
 void* operator new(std::size_t size) {
   ++TestSupport::allocations;
