@@ -48,9 +48,15 @@ int16_t ParsePelmirTable(std::string_view text, PelmirTable& table) try {
   using namespace Module1::Msg;
   Module1::FieldStream fields(Module1::ViewSource(text));
   if (fields.Next() != "PELMIR") return kFileFormat;
+  // The column and row counts: a file that ends before either is cut short, a read failure.
+  std::string header[2];
+  for (std::string& field : header) {
+    if (fields.AtEnd()) return kReadFailure;
+    field = fields.Next();
+  }
   int16_t columns = 0, count = 0;
-  const bool columnsRead = ReadCount(fields.Next(), columns);
-  const bool countRead = ReadCount(fields.Next(), count);
+  const bool columnsRead = ReadCount(header[0], columns);
+  const bool countRead = ReadCount(header[1], count);
   if (!columnsRead || columns < 1 || columns > 3) return kRecordTwoColumns;
   if (!countRead || count < 0) return kRecordCount;
   int previous = 0;

@@ -28,7 +28,8 @@ struct PelmirTable {
   std::array<Module1::RecPoint, kMaxPoints + 1> Points{};  // used from 1, as the store
 };
 
-// A table with a value beyond single precision: refused without a message.
+// A table that ends before its column and row counts, or with a value beyond single precision:
+// refused without a message.
 inline constexpr int16_t kReadFailure = -1;
 
 // Reads a table; 0 when the whole table reads, else the number of the message that refuses it:

@@ -43,10 +43,16 @@ int16_t ParseTdr(Module1::ByteSource source, TdrRecord& record) try {
   using namespace Module1::Msg;
   Module1::FieldStream fields(std::move(source));
   if (fields.Next() != "TANDRO") return fields.Failed() ? kReadFailure : kFileFormat;
+  // The count and the range: a file that ends before any of them is cut short, a read failure.
+  std::string header[3];
+  for (std::string& field : header) {
+    if (fields.AtEnd()) return kReadFailure;
+    field = fields.Next();
+  }
   int16_t count = 0;
-  if (!ReadCount(fields.Next(), count) || count < 0) return fields.Failed() ? kReadFailure : kRecordCount;
-  record.XMin = SingleField(fields.Next());
-  record.XMax = SingleField(fields.Next());
+  if (!ReadCount(header[0], count) || count < 0) return fields.Failed() ? kReadFailure : kRecordCount;
+  record.XMin = SingleField(header[1]);
+  record.XMax = SingleField(header[2]);
   record.Stored = 0;
   while (record.Stored < kMaxPoints && !fields.AtEnd()) record.Values[++record.Stored] = SingleField(fields.Next());
   if (fields.Failed()) return kReadFailure;

@@ -211,6 +211,43 @@ TEST_F(Form23Test, TheReaderIsChosenByTheWholePathLetterCaseCounting) {
   }
 }
 
+TEST_F(Form23Test, AFileCutInItsHeaderIsRefusedSilentlyAndTheStoreKept) {
+  const struct {
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"marker.tdr", "TANDRO\r\n"},
+      {"range.tdr", "TANDRO\r\n5\r\n0\r\n"},
+      {"marker.plm", "PELMIR\r\n"},
+      {"rows.PLM", "PELMIR\r\n2\r\n"},
+  };
+  for (const auto& c : cases) Write(Dir() + "/" + c.file, c.bytes);
+  auto& store = Module1::RecordStore;
+  store.RecColumns = 2;
+  store.RecCount = 3;
+  store.RecXMin = -1;
+  store.RecXMax = 1;
+  store.RecData[1] = {7, 8, 9};
+  Open();
+  for (const auto& c : cases) {
+    store.RecSource = 4;
+    for (QLineEdit* box : {form_->Text2, form_->Text3, form_->Text4}) box->setText("before");
+    Load(c.file);
+    EXPECT_EQ(store.RecSource, -1) << c.file;
+    EXPECT_EQ(Boxes(), (QStringList{c.file, "before", "before", "before"})) << c.file;
+    EXPECT_EQ(Module1::ErrorFlag, 0) << c.file;
+    EXPECT_EQ(Module1::ErrorText, "") << c.file;
+    EXPECT_TRUE(TestSupport::ErrorWindowText().isEmpty()) << c.file;
+    EXPECT_EQ(store.RecColumns, 2) << c.file;
+    EXPECT_EQ(store.RecCount, 3) << c.file;
+    EXPECT_EQ(store.RecXMin, -1.f) << c.file;
+    EXPECT_EQ(store.RecXMax, 1.f) << c.file;
+    EXPECT_EQ(store.RecData[1].x, 7.f) << c.file;
+    Click(form_, "Command3");
+    EXPECT_FALSE(Forms::IsLoaded<Form24>()) << c.file;
+  }
+}
+
 TEST_F(Form23Test, ARefusedWaveShowsItsLastFieldAndLeavesTheOtherBoxes) {
   std::string stereo = WaveOf(3);
   stereo[22] = 2;

@@ -89,6 +89,7 @@ TEST_F(PelmirFileTest, ReadsWhatTheFieldsSay) {
        {{1, 3, 9}, {2, 4, 9}}},
       {"counts rounded half to even", Table("2.5", "1.5", {"1", "2", "3", "4"}), 2, 2, {{1, 3, 9}, {2, 4, 9}}},
       {"a count of 0 reads one field a column", Table("1", "0", {"6"}), 1, 0, {{6, 8, 9}}},
+      {"a count of 0 and no values", "PELMIR\r\n1\r\n0", 1, 0, {{7, 8, 9}}},
   };
   for (const Case& c : cases) {
     FillStore();
@@ -172,6 +173,31 @@ TEST_F(PelmirFileTest, AValueBeyondSinglePrecisionFailsTheReadWithoutAMessage) {
     EXPECT_EQ(Module1::ErrorText, "");
     EXPECT_EQ(RecordStore.RecCount, 3);
     EXPECT_EQ(RecordStore.RecData[1].x, 7.f);
+  }
+}
+
+TEST_F(PelmirFileTest, ATableCutInItsHeaderFailsTheReadWithoutAMessage) {
+  const char* cases[] = {
+      "PELMIR",
+      "PELMIR\r\n",
+      "PELMIR\r\n2",
+      "PELMIR\r\n2\r\n",
+      "PELMIR\n\n",     // an empty column count, then nothing
+      "PELMIR\r\n5\r\n",  // a column count that would be refused: the cut comes first
+  };
+  for (const char* text : cases) {
+    Pelmir::PelmirTable table;
+    EXPECT_EQ(Pelmir::ParsePelmirTable(text, table), Pelmir::kReadFailure) << text;
+    FillStore();
+    Module1::ErrorFlag = 0;
+    Module1::ErrorText.clear();
+    EXPECT_FALSE(Pelmir::ReadPelmirText(text)) << text;
+    EXPECT_EQ(RecordStore.RecSource, -1) << text;
+    EXPECT_EQ(Module1::ErrorFlag, 0) << text;
+    EXPECT_EQ(Module1::ErrorText, "") << text;
+    EXPECT_EQ(RecordStore.RecColumns, 2) << text;
+    EXPECT_EQ(RecordStore.RecCount, 3) << text;
+    EXPECT_EQ(RecordStore.RecData[1].x, 7.f) << text;
   }
 }
 

@@ -82,6 +82,8 @@ TEST(TdrFileTest, ReadsGoodAndHostileFiles) {
       {"lone CR line ends", File("5", 5, "\r"), 0, 5, 5},
       {"no final line end", File("3", 3).substr(0, File("3", 3).size() - 2), 0, 3, 3},
       {"only the header", File(" 0", 0), 0, 0, 0},
+      {"only the header, no final line end", "TANDRO\r\n5\r\n0\r\n1", 0, 0, 0},
+      {"a header of empty lines", "TANDRO\r\n\r\n\r\n\r\n", 0, 0, 0},
       {"the count rounds half to even", File("2.5", 3), 0, 2, 3},
       {"a count above the values read", File("100", 30), 0, 30, 30},
       {"6000 values", File("6000", 6000), 0, 5000, 5000},
@@ -195,5 +197,30 @@ TEST_F(TdrStoreTest, ARefusedFileChangesOnlyTheSourceAndTheErrorFlag) {
     EXPECT_TRUE(StoreUnchangedButItsSource()) << c.text;
     EXPECT_EQ(Module1::ErrorFlag, c.message ? 1 : 0) << c.text;
     EXPECT_EQ(Module1::ErrorText, c.message ? Module1::MessageText(c.message) : "") << c.text;
+  }
+}
+
+TEST_F(TdrStoreTest, AFileCutInItsHeaderFailsTheReadWithoutAMessage) {
+  const char* cases[] = {
+      "TANDRO",
+      "TANDRO\r\n",
+      "\xEF\xBB\xBFTANDRO\n",
+      "TANDRO\r\n5",
+      "TANDRO\r\n5\r\n",
+      "TANDRO\r\n5\r\n0",
+      "TANDRO\r\n5\r\n0\r\n",
+      "TANDRO\r\n\r\n\r\n",   // an empty count and start, then nothing
+      "TANDRO\r\n-1\r\n0\r\n",  // a count that would be refused: the cut comes first
+  };
+  for (const char* text : cases) {
+    EXPECT_EQ(Parse(text).refusal, Tdr::kReadFailure) << text;
+    Module1::ErrorFlag = 0;
+    Module1::ErrorText.clear();
+    Module1::RecordStore.RecSource = 4;
+    EXPECT_FALSE(Tdr::ReadTdr(Module1::ViewSource(text))) << text;
+    EXPECT_EQ(Module1::RecordStore.RecSource, -1) << text;
+    EXPECT_TRUE(StoreUnchangedButItsSource()) << text;
+    EXPECT_EQ(Module1::ErrorFlag, 0) << text;
+    EXPECT_EQ(Module1::ErrorText, "") << text;
   }
 }
