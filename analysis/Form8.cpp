@@ -8,6 +8,7 @@
 #include "engine/constexpr_reader.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
+#include "engine/range_frame.h"
 #include "engine/tool_run.h"
 #include "main/main_window.h"
 #include "platform/controls.h"
@@ -18,12 +19,6 @@ namespace {
 using Platform::Chart;
 
 std::string BoxText(const QLineEdit* box) { return Platform::ToEngine(box->text()); }
-
-// The constant value of a box's text.
-double ConstValue(const std::string& text) {
-  std::string handed = text;
-  return Module1::EvaluateConstExpr(handed);
-}
 
 }  // namespace
 
@@ -183,12 +178,11 @@ int16_t Form8::ReadInputs() {
   InitText = BoxText(Text3);
   Init1Text = BoxText(Text6);
   if (Module1::IsPlainIdentifier(DiffVar) == -1) return -1;
-  Step = ConstValue(WidthText);
-  XMin = ConstValue(MinText);
-  XMax = ConstValue(MaxText);
-  Y0 = ConstValue(InitText);
-  Y1 = ConstValue(Init1Text);
-  return 1;
+  // A box whose reading ends with a message holds no number: the run ends there.
+  using Module1::ReadBoundBox;
+  const bool read = ReadBoundBox(WidthText, Step) && ReadBoundBox(MinText, XMin) && ReadBoundBox(MaxText, XMax) &&
+                    ReadBoundBox(InitText, Y0) && ReadBoundBox(Init1Text, Y1);
+  return read ? 1 : -1;
 }
 
 int16_t Form8::Compile(const std::string& text, std::string_view first, std::string_view second,

@@ -9,10 +9,10 @@
 #include "data/sound_sampling.h"
 #include "data/tdr_file.h"
 #include "data/wave_file.h"
-#include "engine/constexpr_reader.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/protocol.h"
+#include "engine/range_frame.h"
 #include "engine/tool_run.h"
 #include "engine/ui.h"
 #include "main/main_window.h"
@@ -85,9 +85,11 @@ void Form21::Command1_Click() {
   if (run.Refused()) return;
   SavedRow row;
   if (!CompileText(MainWindow::FunctionText(), OneVariableCompile(Msg::kOneVariable), row)) return;
-  std::string start = ToEngine(Text1->text()), end = ToEngine(Text2->text());
-  T0 = EvaluateConstExpr(start);
-  T1 = EvaluateConstExpr(end);
+  // A box whose reading ends with a message holds no number: the run ends as for a bad range.
+  if (!ReadBoundBox(ToEngine(Text1->text()), T0) || !ReadBoundBox(ToEngine(Text2->text()), T1)) {
+    VarSource = -1;
+    return;
+  }
   const int16_t n = Sound::SampleCount(T0, T1);
   DivisionCount = n;
   if (!(T1 > T0)) {

@@ -5,13 +5,11 @@
 #include "engine/numtext.h"
 
 namespace Module1 {
-namespace {
-// A bound box through the constant reader; false when its reading ended with an engine message.
-bool ReadBoundBox(std::string& text, double& value) {
+
+bool ReadBoundBox(std::string text, double& value) {
   value = EvaluateConstExpr(text);
   return ErrorFlag != 1;
 }
-}  // namespace
 
 bool ReadCountBox(std::string_view text, int16_t& count) {
   if (!IsNumberText(text)) return false;
@@ -21,7 +19,7 @@ bool ReadCountBox(std::string_view text, int16_t& count) {
 
 bool ReadRangeFrame(std::string minText, std::string maxText, std::string_view countText, int16_t minCount,
                     RangeFrame& frame) {
-  if (!ReadBoundBox(minText, frame.Min) || !ReadBoundBox(maxText, frame.Max)) return false;
+  if (!ReadBoundBox(std::move(minText), frame.Min) || !ReadBoundBox(std::move(maxText), frame.Max)) return false;
   frame.CountIsNumber = ReadCountBox(countText, frame.Count);
   return frame.CountIsNumber && frame.Count >= minCount && frame.Min < frame.Max;
 }

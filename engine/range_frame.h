@@ -13,6 +13,10 @@ struct RangeFrame {
   int16_t Count = 0;           // its value, halves to even, saturated at the 16-bit ends
 };
 
+// A start or end box through the constant reader (a word counts as 0): false when its reading
+// ended with an engine message (shown by the reader), a box that holds no number.
+bool ReadBoundBox(std::string text, double& value);
+
 // A count box: false when it holds no number; otherwise its number rounded with halves to even
 // and saturated (a count beyond the 16-bit range is too large, or below 1, like any other).
 bool ReadCountBox(std::string_view text, int16_t& count);

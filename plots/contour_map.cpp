@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/constexpr_reader.h"
 #include "engine/numtext.h"
 #include "engine/range_frame.h"
 #include "engine/runtime_failure.h"
@@ -28,13 +27,18 @@ std::string ExtremesText(const GridExtremes& e) {
 }
 
 bool ReadLevelBoxes(std::string loText, std::string hiText, std::string_view distText, LevelRange& levels) {
-  // A bound beyond the 16-bit range is a bad box like any other.
-  try {
-    levels.Lo = Module1::RoundInt16(Module1::EvaluateConstExpr(loText));
-    levels.Hi = Module1::RoundInt16(Module1::EvaluateConstExpr(hiText));
-  } catch (const Module1::RuntimeFailure&) {
-    return false;
-  }
+  // A bound whose reading ends with a message, or beyond the 16-bit range, is a bad box like any other.
+  const auto readBound = [](std::string text, int16_t& bound) {
+    double value = 0;
+    if (!Module1::ReadBoundBox(std::move(text), value)) return false;
+    try {
+      bound = Module1::RoundInt16(value);
+    } catch (const Module1::RuntimeFailure&) {
+      return false;
+    }
+    return true;
+  };
+  if (!readBound(std::move(loText), levels.Lo) || !readBound(std::move(hiText), levels.Hi)) return false;
   if (!Module1::ReadCountBox(distText, levels.Dist) || levels.Dist < 1 || !(levels.Lo < levels.Hi)) return false;
   levels.DistCapped = levels.Dist > kMaxLevelInterval;
   if (levels.DistCapped) levels.Dist = kMaxLevelInterval;

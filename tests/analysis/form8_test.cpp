@@ -195,6 +195,24 @@ TEST_F(DiffWindowTest, RefusedRangesDrawNothingAndRedrawTheChart) {
   }
 }
 
+TEST_F(DiffWindowTest, ABoxReadWithAMessageEndsTheRunWithNothingDrawn) {
+  const Boxes good{.width = "0.25", .initVal = "0", .min = "0", .max = "1", .initVal1 = "0"};
+  for (QString Boxes::*box : {&Boxes::width, &Boxes::initVal, &Boxes::min, &Boxes::max, &Boxes::initVal1}) {
+    Boxes boxes = good;
+    boxes.*box = "1/0";
+    Form8& form = Open("x^2", boxes);
+    Click(&form, "Command1");
+    EXPECT_EQ(TestSupport::ErrorWindowText(), Module1::MessageText(11).data());
+    EXPECT_TRUE(form.Graph1->Points().empty());
+    EXPECT_EQ(form.Graph1->DrawCount(), 0);
+    EXPECT_EQ(RecordStore.RecSource, 0);
+    Restart();
+  }
+  Form8& form = Open("x^2", good);
+  Click(&form, "Command1");
+  EXPECT_FALSE(form.Graph1->Points().empty());
+}
+
 TEST_F(DiffWindowTest, MoreThanOneFreeNameShowsMessage27) {
   const struct {
     const char* text;

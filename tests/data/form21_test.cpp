@@ -105,6 +105,19 @@ TEST_F(Form21Test, AnEndNotAfterTheStartSamplesNothing) {
   EXPECT_EQ(Module1::DivisionCount, -32768);
 }
 
+TEST_F(Form21Test, ARangeBoxReadWithAMessageSamplesNothing) {
+  for (const auto& [start, end] : {std::pair{"1/0", "1"}, std::pair{"0", "1/0"}}) {
+    Type(form_, "Text3", "kept");
+    Go("x", start, end);
+    EXPECT_EQ(TestSupport::ErrorWindowText(), Module1::MessageText(11).data()) << start << " " << end;
+    EXPECT_FALSE(QFile::exists(Path("kept"))) << start << " " << end;
+    EXPECT_EQ(NameBox(), "kept");
+    EXPECT_EQ(Module1::VarSource, -1);
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(Form21Test, ATypedNameIsUsedAsItStandsAndTandroIgnoresIt) {
   Type(form_, "Text3", "my sound");
   Go("x", "0", "0.01");

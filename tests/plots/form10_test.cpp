@@ -304,6 +304,16 @@ TEST_F(Form10Test, BadLevelBoxesEndPlotSilentlyOnTheShownMap) {
   EXPECT_FALSE(Segments().empty());  // the level 1
 }
 
+TEST_F(Form10Test, ALevelBoxReadWithAMessageEndsPlotAfterIt) {
+  Calc("x^2+y^2", {"-2", "2", "20"}, {"-2", "2", "20"});
+  for (const auto& [lo, hi] : {std::pair{"1/0", "4"}, std::pair{"1", "1/0"}}) {
+    recorder_.calls.clear();
+    Plot(lo, hi, "1");
+    EXPECT_EQ(TestSupport::ErrorWindowText(), Module1::MessageText(11).data()) << lo << " " << hi;
+    EXPECT_TRUE(recorder_.calls.empty()) << lo << " " << hi;
+  }
+}
+
 TEST_F(Form10Test, PlotBeforeAnyCalcEndsQuietlyOnTheClearedMap) {
   Plot("1", "4", "1");
   EXPECT_EQ(Count(K::Cls), 1);
