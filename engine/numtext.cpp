@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/runtime_failure.h"
 
@@ -214,12 +215,15 @@ double LeadingNumber(std::string_view s) {
     const char* end = text + n;
     const char* e = std::find_if(static_cast<const char*>(text + start), end, [](char c) { return c == 'E' || c == 'e'; });
     long exp10 = 0;
-    if (e != end) std::from_chars(e + 1 + (e[1] == '+'), end, exp10);
+    // An exponent beyond the long's range stands at its end, with its sign.
+    if (e != end && std::from_chars(e + 1 + (e[1] == '+'), end, exp10).ec == std::errc::result_out_of_range)
+      exp10 = e[1] == '-' ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
     const char* p = text + start + (text[start] == '-');
     long position = std::find(p, e, '.') - p - 1;  // decimal exponent of the digit at p
     for (; p < e && (*p == '0' || *p == '.'); ++p)
       if (*p == '0') --position;
-    if (position + exp10 > 0) Fail(kOverflow);
+    // position + exp10 > 0, without overflowing at the long's ends.
+    if (exp10 > -position) Fail(kOverflow);
     return 0;
   }
   return v;

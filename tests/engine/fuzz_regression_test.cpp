@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/constexpr_reader.h"
+#include "engine/runtime_failure.h"
 
 using namespace Module1;
 
@@ -126,4 +127,13 @@ TEST_F(EngineTest, RoundFifteenIsTheFifteenDigitRoundTrip) {
   for (double v : values)
     for (double s : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)})
       EXPECT_EQ(RoundFifteen(s), RoundSignificant(s)) << s;
+}
+
+TEST_F(EngineTest, ANumberWithAnExponentAtTheEndsOfALongIsDecidedByItsSign) {
+  // The data-table reader's counts and values go through LeadingNumber: an exponent at or beyond
+  // the long's ends overflows nothing on the way to its answer.
+  EXPECT_THROW(LeadingNumber("123456789E9223372036854775807"), RuntimeFailure);
+  EXPECT_THROW(LeadingNumber("1E99999999999999999999"), RuntimeFailure);
+  EXPECT_EQ(LeadingNumber("1E-99999999999999999999"), 0);
+  EXPECT_EQ(LeadingNumber("0.01E-9223372036854775808"), 0);
 }
