@@ -57,13 +57,13 @@ int16_t Extract(std::string_view word) {
 
 // The value of a bound or first/last value: PI, E, a number, a constant expression, or a name
 // asked for (the variable of the integrand itself takes VarValue).
-std::optional<double> ReadBound(const std::string& text, const std::string* variable) {
+std::optional<double> ReadBound(const std::string& text, const std::optional<std::string>& variable) {
   if (text == "PI") return kPI;
   if (text == "E") return kE;
   if (IsNumberText(text)) return LeadingNumber(text);
   std::string reply = text;
   if (IsPlainIdentifier(text) == 1) {
-    if (variable && text == *variable) return VarValue;
+    if (variable == text) return VarValue;
     reply = Ui().InputBox(text, kInputTitle, "0");
     if (IsNumberText(reply)) return LeadingNumber(reply);
   }
@@ -71,6 +71,14 @@ std::optional<double> ReadBound(const std::string& text, const std::string* vari
   // A bound whose reading reported a message ends the computation.
   if (ErrorFlag == 1) return std::nullopt;
   return v;
+}
+
+// The variable of the integrand or summand just compiled into the scratch row: its first free
+// name, none without one (the row's parameters beyond its count are left from earlier compiles).
+std::optional<std::string> CompiledVariable() {
+  const UserFuncHeadRow& head = UserFuncHead[UserFuncNext];
+  if (head.ParamCount < 1) return std::nullopt;
+  return head.Param[1];
 }
 
 // The division count: a number's prefix, a constant expression or an asked name.
@@ -343,10 +351,10 @@ std::optional<double> ComputeIntegral(int16_t k) {
     return std::nullopt;
   }
   const IntegSlotRow slot = IntegSlot[k];
-  const std::string variable = head.Param[1];
-  std::optional<double> a = ReadBound(slot.Arg2, nullptr);
+  const std::optional<std::string> variable = CompiledVariable();
+  std::optional<double> a = ReadBound(slot.Arg2, std::nullopt);
   if (!a) return std::nullopt;
-  std::optional<double> b = ReadBound(slot.Arg3, &variable);
+  std::optional<double> b = ReadBound(slot.Arg3, variable);
   if (!b) return std::nullopt;
   std::optional<double> count = ReadCount(slot.Arg4);
   if (!count) return std::nullopt;
@@ -410,10 +418,10 @@ std::optional<double> ComputeSigma(int16_t k) {
     SgmVarKind[SgmVarCount] = 3;
     SgmVarPrec[SgmVarCount] = 4;
   }
-  const std::string variable = UserFuncHead[UserFuncNext].Param[1];
-  std::optional<double> first = ReadBound(slot.Arg2, nullptr);
+  const std::optional<std::string> variable = CompiledVariable();
+  std::optional<double> first = ReadBound(slot.Arg2, std::nullopt);
   if (!first) return std::nullopt;
-  std::optional<double> last = ReadBound(slot.Arg3, &variable);
+  std::optional<double> last = ReadBound(slot.Arg3, variable);
   if (!last) return std::nullopt;
   // First and last values outside the 16-bit range end the sum quietly.
   std::optional<int32_t> m = Round16(*first), M = Round16(*last);

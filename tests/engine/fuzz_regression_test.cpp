@@ -137,3 +137,33 @@ TEST_F(EngineTest, ANumberWithAnExponentAtTheEndsOfALongIsDecidedByItsSign) {
   EXPECT_EQ(LeadingNumber("1E-99999999999999999999"), 0);
   EXPECT_EQ(LeadingNumber("0.01E-9223372036854775808"), 0);
 }
+
+TEST_F(EngineTest, ABoundNamesTheVariableOnlyOfAnIntegrandOrSummandThatHasOne) {
+  // The summand 1 has no free name: its last value k is asked at every point of the plot, also
+  // after the sum beside it compiled k as its own variable into the same scratch row, with its
+  // summand kept or compiled anew.
+  struct KeptAgain {
+    ~KeptAgain() { ReuseCompiles = true; }
+  } keptAgain;
+  for (bool reuse : {true, false}) {
+    ReuseCompiles = reuse;
+    ui = ScriptedUi{};
+    ui.answers = {"3", "3", "3"};
+    VarSource = 1;
+    GraphMode = 1;
+    IntegActive = -1;
+    SavedRow saved;
+    ASSERT_TRUE(CompileText("x+sgm(1,1,k,2)+sgm(k,1,2,k)", OneVariableCompile(24), saved));
+    for (size_t point = 1; point <= 3; ++point) {
+      double v = 0;
+      ASSERT_TRUE(EvaluateAt(saved, 5, v)) << reuse << " " << point;
+      EXPECT_EQ(v, 5 + 3 + 3) << reuse << " " << point;
+      EXPECT_EQ(ui.prompts, std::vector<std::string>(point, "k")) << reuse << " " << point;
+    }
+  }
+  // The same for the upper bound of an integrand without a free name.
+  ui = ScriptedUi{};
+  ui.answers = {"3"};
+  EXPECT_EQ(Calc("integ(t,0,1,2)+integ(1,0,t,2)"), "3.5");
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{"t"});
+}
