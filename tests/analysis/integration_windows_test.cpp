@@ -243,6 +243,35 @@ TEST_F(IntegrationTest, AMainWindowResizeDuringARunLetsItWriteTheAnswer) {
   }
 }
 
+// Closing either window itself (its title bar, the window manager) during its run stops the run
+// as its Close button does: no answer is written.
+TEST_F(IntegrationTest, ATitleBarCloseDuringARunStopsIt) {
+  for (const bool twice : {false, true}) {
+    QPushButton* go;
+    QWidget* window;
+    if (twice) {
+      Form15& f = IntegrateTwice("2*x*y*sgm(k,1,5000,k)", {"0", "1", "2", "0", "1", "2"});
+      ASSERT_EQ(Answer(), "6251250");
+      go = f.Command1;
+      window = &f;
+    } else {
+      Form5& f = Integrate("sgm(x*k,1,5000,k)", "0", "1", "10");
+      ASSERT_EQ(Answer(), "6251250");
+      go = f.Command1;
+      window = &f;
+    }
+    QTimer::singleShot(0, window, &QWidget::close);
+    go->click();
+    EXPECT_EQ(Answer(), "") << twice;
+    EXPECT_EQ(Module1::StopFlag, 1) << twice;
+    TestSupport::ProcessEvents();
+    EXPECT_FALSE(twice ? Forms::IsLoaded<Form15>() : Forms::IsLoaded<Form5>()) << twice;
+    EXPECT_TRUE(NothingShown()) << twice;
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(IntegrationTest, DoubleIntegrationOverRectangles) {
   const struct {
     const char* expression;
