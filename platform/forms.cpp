@@ -59,7 +59,7 @@ bool FormBase::YieldUntilStopped() const { return Module1::ToolRun::Yield() && !
 
 void FormBase::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (FindForm(key_) == this) UnloadForm(this);
+  if (FindForm(key_) == this) Run([this] { CloseFromTitleBar(); });
 }
 
 FormBase* FindForm(std::type_index key) {

@@ -52,8 +52,11 @@ class FormBase : public QWidget {
   bool YieldUntilStopped() const;
 
  protected:
-  // Closing from the title bar unloads the window, without its Close button's handler.
+  // Closing the window itself (title bar, window manager, keyboard) runs CloseFromTitleBar.
   void closeEvent(QCloseEvent* event) override;
+  // Unloads the window, without its Close button's handler; a window whose own close must do
+  // what its Close button does runs that handler instead.
+  virtual void CloseFromTitleBar() { Unload(); }
 
  private:
   friend void UnloadForm(FormBase*, RunAtUnload);

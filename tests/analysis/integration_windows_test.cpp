@@ -243,8 +243,9 @@ TEST_F(IntegrationTest, AMainWindowResizeDuringARunLetsItWriteTheAnswer) {
   }
 }
 
-// Closing either window itself (its title bar, the window manager) during its run stops the run
-// as its Close button does: no answer is written.
+// Closing either window itself (its title bar, the window manager) during its run does what its
+// Close button does: the run stops without an answer, VarSource -1, and the Integration window
+// takes the Double Integration window with it.
 TEST_F(IntegrationTest, ATitleBarCloseDuringARunStopsIt) {
   for (const bool twice : {false, true}) {
     QPushButton* go;
@@ -255,6 +256,8 @@ TEST_F(IntegrationTest, ATitleBarCloseDuringARunStopsIt) {
       go = f.Command1;
       window = &f;
     } else {
+      Click(&Open("x*y"), "Command3");  // the Double Integration window opens too
+      ASSERT_TRUE(Forms::IsLoaded<Form15>());
       Form5& f = Integrate("sgm(x*k,1,5000,k)", "0", "1", "10");
       ASSERT_EQ(Answer(), "6251250");
       go = f.Command1;
@@ -264,8 +267,10 @@ TEST_F(IntegrationTest, ATitleBarCloseDuringARunStopsIt) {
     go->click();
     EXPECT_EQ(Answer(), "") << twice;
     EXPECT_EQ(Module1::StopFlag, 1) << twice;
+    EXPECT_EQ(Module1::VarSource, -1) << twice;
     TestSupport::ProcessEvents();
-    EXPECT_FALSE(twice ? Forms::IsLoaded<Form15>() : Forms::IsLoaded<Form5>()) << twice;
+    EXPECT_FALSE(Forms::IsLoaded<Form15>()) << twice;
+    EXPECT_EQ(Forms::IsLoaded<Form5>(), twice) << twice;
     EXPECT_TRUE(NothingShown()) << twice;
     TearDown();
     SetUp();
