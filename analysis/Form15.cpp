@@ -30,8 +30,7 @@ bool ReadColumn(QLineEdit* minBox, QLineEdit* maxBox, QLineEdit* numBox, Analysi
 
 }  // namespace
 
-// A run writes its answer into the main window, so an unload under it lets it finish.
-Form15::Form15() : FormBase("Form15", Forms::RunAtUnload::Finishes) {
+Form15::Form15() : FormBase("Form15") {
   QGroupBox** frames[] = {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame7, &Frame8};
   for (int k = 0; k < 8; ++k) *frames[k] = MakeFrame(this, ("Frame" + std::to_string(k + 1)).c_str());
   Label1 = MakeLabel(Frame1, "Label1");

@@ -22,6 +22,7 @@ class Form15 : public Forms::FormBase {
 
   void Command1_Click();  // Go
   void Command2_Click();  // Close
+  void CloseFromTitleBar() override { Command2_Click(); }
 
   // The run of Go: compile, box rules of both columns, the two-dimensional loop.
   void IntegrateDoubleSimpson();

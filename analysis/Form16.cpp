@@ -194,8 +194,8 @@ void Form16::Command1_Click() {
     Analysis::RunDelaySteps(row, DelayRing, MaxDelay, n, [&](int16_t t, double y) {
       PlotPoint(t, y);
       Module1::StoreRecordPoint(t, Module1::CheckedSingle(y), 0, 0);
-      // A run whose window was closed ends here, before touching it again.
-      completed = YieldWhileLoaded();
+      // A run whose window was closed ends here.
+      completed = YieldUntilStopped();
       return completed;
     });
     if (completed) Graph1->SetProperty(Chart::kDraw, Chart::kDrawNow);

@@ -101,7 +101,7 @@ void Form20::Command2_Click() {
         ++count;
         List1->addItem(FromEngine(Module1::NumText(static_cast<double>(k))));
       }
-      if (!YieldWhileLoaded()) return;
+      if (!YieldUntilStopped()) return;
     }
     List1->addItem(FromEngine(Analysis::PrimeCountLine(count)));
   });
@@ -121,7 +121,7 @@ void Form20::Command4_Click() {
     if (a < 2 || b < 2) return;
     if (a < b) std::swap(a, b);
     int32_t measure;
-    if (!Analysis::GreatestCommonMeasure(a, b, [this] { return YieldWhileLoaded(); }, measure)) return;
+    if (!Analysis::GreatestCommonMeasure(a, b, [this] { return YieldUntilStopped(); }, measure)) return;
     const int32_t multiple = Analysis::LeastCommonMultiple(a, b, measure);
     const bool english = Module1::Language == 1;
     List1->clear();

@@ -15,8 +15,7 @@
 
 using namespace Platform;
 
-// A run writes its answer into the main window, so an unload under it lets it finish.
-Form5::Form5() : FormBase("Form5", Forms::RunAtUnload::Finishes) {
+Form5::Form5() : FormBase("Form5") {
   Frame1 = MakeFrame(this, "Frame1");
   Frame2 = MakeFrame(this, "Frame2");
   Frame3 = MakeFrame(this, "Frame3");

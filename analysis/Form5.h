@@ -20,6 +20,7 @@ class Form5 : public Forms::FormBase {
 
   void Command1_Click();  // Go
   void Command2_Click();  // Close
+  void CloseFromTitleBar() override { Command2_Click(); }
   void Command3_Click();  // Double
 
   // The run of Go: compile, box rules, the Simpson loop, the result in the answer label.

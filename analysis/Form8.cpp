@@ -238,7 +238,7 @@ void Form8::Redraw() {
 }
 
 Differential::PointSink Form8::Sink() {
-  return {[this](int16_t index, double x, double y) { PlotPoint(index, x, y); }, [this] { return YieldWhileLoaded(); }};
+  return {[this](int16_t index, double x, double y) { PlotPoint(index, x, y); }, [this] { return YieldUntilStopped(); }};
 }
 
 Differential::Range Form8::CurrentRange() const { return {XMin, XMax, Step, 0}; }
@@ -318,7 +318,7 @@ void Form8::SolveSimultaneousRungeKutta() {
   };
   ToolRun::Guarded(OnFailure::Quiet, [&] {
     Differential::SolvePair(range, Y0, Y1, evaluator(TokenCopy), evaluator(SecondCopy),
-                            [this] { return PhasePlane == 1; }, plot, [this] { return YieldWhileLoaded(); });
+                            [this] { return PhasePlane == 1; }, plot, [this] { return YieldUntilStopped(); });
   });
 }
 

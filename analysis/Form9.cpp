@@ -325,7 +325,7 @@ bool Form9::CollectFunctionBox() {
   return Poly::CollectFuncBody(Polynomial) > 0;
 }
 
-// The polynomial buttons: each does nothing while a run (a Seek among them) is yielding, and
+// The polynomial buttons: each is refused while a run (a Seek among them) is yielding, and
 // hands free names back to the ask-the-user rule before and after its work.
 void Form9::RunPolynomialTool(void (Form9::*tool)()) {
   Module1::RunGuard run;

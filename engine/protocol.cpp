@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/numtext.h"
+#include "engine/ui.h"
 
 namespace Module1 {
 
@@ -189,7 +190,14 @@ bool Calculate(std::string_view source, double& value) {
 }
 
 RunGuard::RunGuard() : refused_(runActive) {
-  if (!refused_) ++runSerial;
+  if (refused_) {
+    // The refused press says why and offers to stop the running computation at its next yield.
+    const bool english = Language != 2;
+    if (Ui().AskYesNo(english ? "A computation is still running. Stop it?" : "計算中です。中止しますか?", "TANDRO"))
+      StopFlag = 1;
+    return;
+  }
+  ++runSerial;
   runActive = true;
 }
 RunGuard::~RunGuard() {

@@ -117,7 +117,8 @@ void SubstituteName(const SavedRow& compiled, std::string_view name, double valu
 // free-variable steps, evaluates once. False when a step failed (its message shown).
 bool Calculate(std::string_view source, double& value);
 
-// One run at a time: a run started while another is yielding is refused.
+// One run at a time: a run started while another is yielding is refused, and a Yes/No box asks
+// whether to stop the running one (Yes: StopFlag 1).
 class RunGuard {
  public:
   RunGuard();

@@ -230,8 +230,9 @@ void Form1::Command14_Click() {
   Forms::Show<Form16>();
 }
 
+// A computation running in a window closed here goes on to its end, hidden.
 void Form1::Form_Resize() {
-  for (const char* name : kResizeUnloads) Forms::UnloadByName(name);
+  for (const char* name : kResizeUnloads) Forms::UnloadByName(name, Forms::RunAtUnload::Finishes);
 }
 
 void Form1::showEvent(QShowEvent* event) {

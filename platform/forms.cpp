@@ -27,8 +27,7 @@ std::vector<FormBase*>& ActiveHandlers() {
 }
 }  // namespace
 
-FormBase::FormBase(const char* className, RunAtUnload runAtUnload)
-    : QWidget(nullptr), runAtUnload_(runAtUnload), key_(typeid(void)) {
+FormBase::FormBase(const char* className) : QWidget(nullptr), key_(typeid(void)) {
   setObjectName(className);
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -56,11 +55,11 @@ void FormBase::Unload() { UnloadForm(this); }
 
 bool FormBase::StillLoaded() const { return FindForm(key_) == this; }
 
-bool FormBase::YieldWhileLoaded() const { return Module1::ToolRun::Yield() && StillLoaded(); }
+bool FormBase::YieldUntilStopped() const { return Module1::ToolRun::Yield() && !runStopped_; }
 
 void FormBase::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (FindForm(key_) == this) UnloadForm(this);
+  if (FindForm(key_) == this) Run([this] { CloseFromTitleBar(); });
 }
 
 FormBase* FindForm(std::type_index key) {
@@ -83,7 +82,7 @@ FormBase* LoadForm(std::type_index key, const std::function<FormBase*()>& make) 
   return form;
 }
 
-void UnloadForm(FormBase* form) {
+void UnloadForm(FormBase* form, RunAtUnload runAtUnload) {
   auto& reg = Registry();
   auto it = reg.find(form->key_);
   const bool loaded = it != reg.end() && it->second == form;
@@ -95,7 +94,10 @@ void UnloadForm(FormBase* form) {
     // Unloaded from its own single handler (a Close button): nothing else to stop. Otherwise
     // a handler of this window is yielding: its loop is asked to stop, unless it finishes.
     const bool fromOwnHandler = form->handlerDepth_ == 1 && ActiveHandlers().back() == form;
-    if (!fromOwnHandler && form->runAtUnload_ == RunAtUnload::Stops) Module1::StopFlag = 1;
+    if (!fromOwnHandler && runAtUnload == RunAtUnload::Stops) {
+      form->runStopped_ = true;
+      Module1::StopFlag = 1;
+    }
   } else {
     form->deleteLater();
   }
@@ -122,9 +124,9 @@ void UnloadAll() {
   for (FormBase* f : forms) UnloadForm(f);
 }
 
-void UnloadByName(const QString& className) {
+void UnloadByName(const QString& className, RunAtUnload runAtUnload) {
   for (auto& [key, form] : Registry())
-    if (!form.isNull() && form->objectName() == className) return UnloadForm(form.data());
+    if (!form.isNull() && form->objectName() == className) return UnloadForm(form.data(), runAtUnload);
 }
 
 }  // namespace Forms

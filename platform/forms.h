@@ -12,14 +12,14 @@ namespace Forms {
 
 // What unloading a window does to a run of one of its handlers that is yielding.
 enum class RunAtUnload : int8_t {
-  Stops,     // the run is asked to stop (StopFlag 1): its results go into the window
-  Finishes,  // the run goes on: its results go into the main window
+  Stops,     // every close of the window: the run ends at its next yield (StopFlag 1)
+  Finishes,  // the main window's resize or minimise: the run goes on to its end, hidden
 };
 
 class FormBase : public QWidget {
   Q_OBJECT
  public:
-  explicit FormBase(const char* className, RunAtUnload runAtUnload = RunAtUnload::Stops);
+  explicit FormBase(const char* className);
   ~FormBase() override;
 
   // The load handler: runs once per loading, after the constructor has set the English
@@ -47,25 +47,29 @@ class FormBase : public QWidget {
   // This window is the loaded one of its class (not unloaded meanwhile).
   bool StillLoaded() const;
   // The yield of a run of this window: false when the run is asked to stop or the window was
-  // unloaded during the yield, so that the run ends before touching it again.
-  bool YieldWhileLoaded() const;
+  // closed during the yield; an unload that lets the run finish (RunAtUnload::Finishes) does not
+  // end it.
+  bool YieldUntilStopped() const;
 
  protected:
-  // Closing from the title bar unloads the window, without its Close button's handler.
+  // Closing the window itself (title bar, window manager, keyboard) runs CloseFromTitleBar.
   void closeEvent(QCloseEvent* event) override;
+  // Unloads the window, without its Close button's handler; a window whose own close must do
+  // what its Close button does runs that handler instead.
+  virtual void CloseFromTitleBar() { Unload(); }
 
  private:
-  friend void UnloadForm(FormBase*);
+  friend void UnloadForm(FormBase*, RunAtUnload);
   int handlerDepth_ = 0;
   bool unloadPending_ = false;
-  RunAtUnload runAtUnload_;
+  bool runStopped_ = false;  // closed while a handler ran, by a road that stops its run
   std::type_index key_;
   friend FormBase* LoadForm(std::type_index, const std::function<FormBase*()>&);
 };
 
 FormBase* LoadForm(std::type_index key, const std::function<FormBase*()>& make);
 FormBase* FindForm(std::type_index key);
-void UnloadForm(FormBase* form);
+void UnloadForm(FormBase* form, RunAtUnload runAtUnload = RunAtUnload::Stops);
 
 // The window, loaded hidden first when it is not loaded (its form_Load runs).
 template <class F>
@@ -89,8 +93,7 @@ F& Show() {
 }
 
 // Unloads the window when it is loaded: hides it at once and destroys it, later if one of
-// its handlers is still running (that handler's loop is asked to stop through StopFlag, unless
-// the window's runs finish at an unload).
+// its handlers is still running (that handler's loop is asked to stop through StopFlag).
 template <class F>
 void Unload() {
   if (FormBase* f = FindForm(typeid(F))) UnloadForm(f);
@@ -103,6 +106,6 @@ void YieldToEventLoop();
 // Unloads every loaded window (end of the program, tests).
 void UnloadAll();
 // Unloads the window of that class name when it is loaded.
-void UnloadByName(const QString& className);
+void UnloadByName(const QString& className, RunAtUnload runAtUnload = RunAtUnload::Stops);
 
 }  // namespace Forms

@@ -121,7 +121,7 @@ void Form10::Command1_Click() {
   if (!Plots::ReadGridAxis(Text1, Text2, Text3, Grid.XMin, Grid.XMax, Grid.NumX)) return;
   if (!Plots::ReadGridAxis(Text4, Text5, Text6, Grid.YMin, Grid.YMax, Grid.NumY)) return;
   Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
-    if (!Plots::SampleGrid(row, Grid, [this] { return YieldWhileLoaded(); })) return;
+    if (!Plots::SampleGrid(row, Grid, [this] { return YieldUntilStopped(); })) return;
     const Plots::GridExtremes extremes = Plots::FindExtremes(Grid);
     ZMax = extremes.ZMax;
     ZMin = extremes.ZMin;
@@ -152,7 +152,7 @@ void Form10::Command3_Click() {
     DrawContourFrame();
     Plots::TraceContourLevels(
         Grid, levels, [this](double xa, double ya, double xb, double yb) { DrawContourSegment(xa, ya, xb, yb); },
-        [this] { return YieldWhileLoaded(); });
+        [this] { return YieldUntilStopped(); });
   });
 }
 
@@ -169,7 +169,7 @@ void Form10::DrawSurfaceView(const std::function<void(const Plots::SurfaceView&)
   Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
     const Plots::SurfaceView view = ShowSurfaceView();
     if (Module1::ColorMode == 1) {
-      Plots::DrawShadedSurface(&Form10::Display, view, Grid, ZMin, ZMax, [this] { return YieldWhileLoaded(); });
+      Plots::DrawShadedSurface(&Form10::Display, view, Grid, ZMin, ZMax, [this] { return YieldUntilStopped(); });
     } else {
       drawLines(view);
     }
@@ -184,7 +184,7 @@ void Form10::Command4_Click() {
 // Hide: the wireframe without its hidden parts, with a yield after every line.
 void Form10::Command5_Click() {
   DrawSurfaceView([this](const Plots::SurfaceView& view) {
-    Plots::DrawHiddenLines(&Form10::Display, view, Grid, ZMin, ZMax, ColumnEps, [this] { return YieldWhileLoaded(); });
+    Plots::DrawHiddenLines(&Form10::Display, view, Grid, ZMin, ZMax, ColumnEps, [this] { return YieldUntilStopped(); });
   });
 }
 

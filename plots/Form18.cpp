@@ -97,8 +97,8 @@ void Form18::Command1_Click() {
   if (!Plots::ReadGridAxis(Text4, Text5, Text6, Grid.YMin, Grid.YMax, Grid.NumY)) return;
   Picture1->Cls();
   Module1::ToolRun::Guarded(Module1::OnFailure::Quiet, [&] {
-    // A Close while the sampling yields ends the run: the window is no longer the loaded one.
-    const bool sampled = Plots::SampleGrid(row, Grid, [this] { return YieldWhileLoaded(); });
+    // A Close while the sampling yields ends the run.
+    const bool sampled = Plots::SampleGrid(row, Grid, [this] { return YieldUntilStopped(); });
     if (!sampled) return;
     DrawPlotFrame();
     Plots::SearchCurve(Grid, Tolerance,

@@ -223,15 +223,18 @@ TEST_F(Form16Test, ALargerDelayThanTheGridHasRowsIsAFailure) {
   EXPECT_EQ(Module1::StopFlag, 1);
 }
 
-// The run ends at its next yield, what it recorded stays, and the window stays unloaded.
-TEST_F(Form16Test, AWindowUnloadedDuringGoEndsTheRun) {
+// Close and the title bar end the run at its next yield; a main-window resize lets it go on to its
+// end hidden. What it recorded stays, and the window stays unloaded.
+TEST_F(Form16Test, AWindowUnloadedDuringGoEndsTheRunOrLetsItFinish) {
   const struct {
     const char* name;
     void (*unload)();
+    bool finishes;
     int16_t varSource;
   } cases[] = {
-      {"Close", [] { Forms::get<Form16>().Command2->click(); }, -1},
-      {"main window resize", [] { Forms::get<Form1>().Form_Resize(); }, 1},
+      {"Close", [] { Forms::get<Form16>().Command2->click(); }, false, -1},
+      {"title bar", [] { Forms::get<Form16>().close(); }, false, 1},
+      {"main window resize", [] { Forms::get<Form1>().Form_Resize(); }, true, 1},
   };
   for (const auto& c : cases) {
     Forms::UnloadAll();
@@ -243,7 +246,11 @@ TEST_F(Form16Test, AWindowUnloadedDuringGoEndsTheRun) {
     TestSupport::ProcessEvents();
     EXPECT_FALSE(Forms::IsLoaded<Form16>()) << c.name;
     EXPECT_GE(RecordStore.RecCount, 1) << c.name;
-    EXPECT_LT(RecordStore.RecCount, 5000) << c.name;
+    if (c.finishes) {
+      EXPECT_EQ(RecordStore.RecCount, 5000) << c.name;  // the store's last point
+    } else {
+      EXPECT_LT(RecordStore.RecCount, 5000) << c.name;
+    }
     EXPECT_EQ(RecordStore.RecData[RecordStore.RecCount].x, RecordStore.RecCount) << c.name;
     EXPECT_EQ(Module1::VarSource, c.varSource) << c.name;
   }

@@ -13,6 +13,7 @@
 
 #include "engine/messages.h"
 #include "engine/module1.h"
+#include "engine/protocol.h"
 #include "engine/recordstore.h"
 #include "main/Form1.h"
 #include "platform/forms.h"
@@ -427,17 +428,37 @@ TEST_F(DiffWindowTest, CloseDuringARunStopsItAfterThePoint) {
   EXPECT_FALSE(Forms::IsLoaded<Form8>());
 }
 
-TEST_F(DiffWindowTest, MainWindowResizeDuringARunEndsItAndKeepsTheStore) {
-  Form8& form = Open("-y", {.diffVar = "y", .width = "0.001", .initVal = "1", .min = "0", .max = "5"});
+// The resize closes the window, and its Runge-Kutta run over 0..2 goes on to its end hidden: the
+// store holds every point of an undisturbed run.
+TEST_F(DiffWindowTest, MainWindowResizeDuringARunLetsItFinishIntoTheStore) {
+  const Boxes boxes = {.diffVar = "y", .width = "0.001", .initVal = "1", .min = "0", .max = "2"};
+  Form8& undisturbed = Open("-y", boxes);
+  EquationMode(undisturbed, true);
+  Click(&undisturbed, "Command1");
+  const int16_t count = RecordStore.RecCount;
+  ASSERT_GT(count, 2000);
+  const auto last = RecordStore.RecData[count];
+  EXPECT_NEAR(last.x, 2, 0.0011);
+  EXPECT_NEAR(last.y, std::exp(-last.x), 1e-6);
+  Restart();
+
+  Form8& form = Open("-y", boxes);
   EquationMode(form, true);
   Form1& main = Forms::get<Form1>();
-  AtFirstYield([&] { main.resize(main.width() + 40, main.height() + 30); });
+  bool duringTheRun = false;
+  AtFirstYield([&] {
+    duringTheRun = Module1::RunActive();
+    main.resize(main.width() + 40, main.height() + 30);
+  });
   form.Command1->click();
+  EXPECT_TRUE(duringTheRun);
   TestSupport::ProcessEvents();
   EXPECT_FALSE(Forms::IsLoaded<Form8>());
-  EXPECT_GE(RecordStore.RecCount, 2);
-  EXPECT_LT(RecordStore.RecCount, 5001);
+  EXPECT_EQ(RecordStore.RecCount, count);
+  EXPECT_EQ(RecordStore.RecData[count].x, last.x);
+  EXPECT_EQ(RecordStore.RecData[count].y, last.y);
   EXPECT_EQ(RecordStore.RecSource, 4);
+  EXPECT_EQ(Module1::StopFlag, 0);
 }
 
 TEST_F(DiffWindowTest, AButtonDuringARunDoesNothing) {

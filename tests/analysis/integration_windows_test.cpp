@@ -243,6 +243,82 @@ TEST_F(IntegrationTest, AMainWindowResizeDuringARunLetsItWriteTheAnswer) {
   }
 }
 
+// Closing either window itself (its title bar, the window manager) during its run does what its
+// Close button does: the run stops without an answer, VarSource -1, and the Integration window
+// takes the Double Integration window with it.
+TEST_F(IntegrationTest, ATitleBarCloseDuringARunStopsIt) {
+  for (const bool twice : {false, true}) {
+    QPushButton* go;
+    QWidget* window;
+    if (twice) {
+      Form15& f = IntegrateTwice("2*x*y*sgm(k,1,5000,k)", {"0", "1", "2", "0", "1", "2"});
+      ASSERT_EQ(Answer(), "6251250");
+      go = f.Command1;
+      window = &f;
+    } else {
+      Click(&Open("x*y"), "Command3");  // the Double Integration window opens too
+      ASSERT_TRUE(Forms::IsLoaded<Form15>());
+      Form5& f = Integrate("sgm(x*k,1,5000,k)", "0", "1", "10");
+      ASSERT_EQ(Answer(), "6251250");
+      go = f.Command1;
+      window = &f;
+    }
+    QTimer::singleShot(0, window, &QWidget::close);
+    go->click();
+    EXPECT_EQ(Answer(), "") << twice;
+    EXPECT_EQ(Module1::StopFlag, 1) << twice;
+    EXPECT_EQ(Module1::VarSource, -1) << twice;
+    TestSupport::ProcessEvents();
+    EXPECT_FALSE(Forms::IsLoaded<Form15>()) << twice;
+    EXPECT_EQ(Forms::IsLoaded<Form5>(), twice) << twice;
+    EXPECT_TRUE(NothingShown()) << twice;
+    TearDown();
+    SetUp();
+  }
+}
+
+// A press refused because a run is going asks whether to stop it: Yes ends the run at its next
+// yield without an answer, No lets it write its answer. The press itself does nothing else, so
+// Calc pressed again once the run has ended gives the Function box's value. The refused press is
+// Calc in the main window, or Go in the Integration window reopened after a main-window resize.
+TEST_F(IntegrationTest, APressDuringARunAsksWhetherToStopIt) {
+  const struct {
+    bool reopened, yes;
+    const char* answer;
+  } cases[] = {
+      {false, true, ""},
+      {false, false, "6251250"},
+      {true, true, ""},
+      {true, false, "6251250"},
+  };
+  for (const auto& c : cases) {
+    Form5& window = Integrate("sgm(x*k,1,5000,k)", "0", "1", "10");
+    ASSERT_EQ(Answer(), "6251250");
+    Form1& main = Forms::get<Form1>();
+    TestSupport::Dialogs().yesNoAnswers = {c.yes};
+    QTimer::singleShot(0, [&] {
+      if (c.reopened) {
+        main.resize(main.width() + 40, main.height() + 30);
+        Click(&main, "Command7");
+        Forms::get<Form5>().Command1->click();
+      } else {
+        Type(&main, "Text1", "1+1");
+        main.Command1->click();
+      }
+    });
+    window.Command1->click();
+    const std::string what = std::string(c.reopened ? "Go" : "Calc") + (c.yes ? " Yes" : " No");
+    ASSERT_EQ(TestSupport::Dialogs().messageBoxes.size(), 1u) << what;
+    EXPECT_EQ(TestSupport::Dialogs().messageBoxes[0].first, "A computation is still running. Stop it?") << what;
+    EXPECT_EQ(Answer().toStdString(), c.answer) << what;
+    Type(&main, "Text1", "1+1");
+    Click(&main, "Command1");
+    EXPECT_EQ(Answer(), "2") << what;
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(IntegrationTest, DoubleIntegrationOverRectangles) {
   const struct {
     const char* expression;

@@ -150,18 +150,35 @@ TEST_F(Form1Test, EndStopsAYieldingComputation) {
   EXPECT_EQ(Module1::StopFlag, 1);
 }
 
-TEST_F(Form1Test, ASecondRunWhileOneIsYieldingIsRefused) {
-  Form1& f = Main();
-  Type(&f, "Text1", "integ(x,0,1,2)");
-  bool clicked = false;
-  QTimer::singleShot(0, &f, [&] {
-    f.Text1->setText("2+2");
-    f.Command1->click();  // refused: the first Calc is still running
-    clicked = true;
-  });
-  Click(&f, "Command1");
-  EXPECT_TRUE(clicked);
-  EXPECT_EQ(LabelText(&f, "Label1"), "0.5");
+// The refused press asks in the program's language whether to stop the running Calc; No lets it
+// finish.
+TEST_F(Form1Test, ASecondRunWhileOneIsYieldingIsRefusedWithAQuestion) {
+  const struct {
+    int16_t language;
+    const char* question;
+  } cases[] = {
+      {1, "A computation is still running. Stop it?"},
+      {2, "計算中です。中止しますか?"},
+  };
+  for (const auto& c : cases) {
+    Form1& f = Main();
+    Module1::Language = c.language;
+    Type(&f, "Text1", "integ(x,0,1,2)");
+    bool clicked = false;
+    QTimer::singleShot(0, &f, [&] {
+      f.Text1->setText("2+2");
+      f.Command1->click();  // refused: the first Calc is still running
+      clicked = true;
+    });
+    Click(&f, "Command1");
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(LabelText(&f, "Label1"), "0.5");
+    ASSERT_EQ(Dialogs().messageBoxes.size(), 1u);
+    EXPECT_EQ(Dialogs().messageBoxes[0].first, c.question);
+    EXPECT_EQ(Dialogs().messageBoxes[0].second, "TANDRO");
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(Form1Test, GraphOpensTheGraphWindowAndResizeClosesIt) {

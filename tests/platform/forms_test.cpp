@@ -26,10 +26,11 @@ class LoopWindow : public Forms::FormBase {
   void form_Load() override { ++loads; }
   // A computation that yields after every step until it is asked to stop.
   void Command1_Click() {
+    Module1::RunGuard run;
     steps = 0;
-    while (Module1::StopFlag != 1 && steps < 100000) {
+    while (steps < 100000) {
       ++steps;
-      Module1::Ui().YieldToEvents();
+      if (!YieldUntilStopped()) return;
     }
   }
   QPushButton* Command1;
@@ -64,19 +65,33 @@ TEST_F(FormsTest, LoadsOnceAndShowsModeless) {
   EXPECT_EQ(loads, 2);  // a fresh window, its load handler runs again
 }
 
-TEST_F(FormsTest, UnloadWhileAHandlerYieldsStopsItAndDestroysLater) {
-  LoopWindow& w = Forms::Show<LoopWindow>();
-  QPointer<LoopWindow> alive(&w);
-  Forms::Show<OtherWindow>();
-  QTimer::singleShot(0, [] { Forms::Unload<LoopWindow>(); });
-  Module1::StopFlag = 0;
-  w.Command1->click();  // returns once the loop has seen StopFlag
-  EXPECT_EQ(Module1::StopFlag, 1);
-  EXPECT_LT(w.steps, 100000);
-  EXPECT_FALSE(Forms::IsLoaded<LoopWindow>());
-  ProcessEvents();
-  EXPECT_TRUE(alive.isNull());
-  EXPECT_TRUE(Forms::IsLoaded<OtherWindow>());
+// An unload, by the registry or the title bar, stops a yielding handler of the window; one that
+// lets the run finish (the main window's resize) leaves it going to its end. The window is
+// destroyed once the handler has returned.
+TEST_F(FormsTest, UnloadWhileAHandlerYieldsStopsItOrLetsItFinishAndDestroysLater) {
+  const struct {
+    const char* name;
+    void (*unload)();
+    bool finishes;
+  } cases[] = {
+      {"unload", [] { Forms::Unload<LoopWindow>(); }, false},
+      {"title bar", [] { Forms::get<LoopWindow>().close(); }, false},
+      {"finishing unload", [] { Forms::UnloadByName("LoopWindow", Forms::RunAtUnload::Finishes); }, true},
+  };
+  for (const auto& c : cases) {
+    LoopWindow& w = Forms::Show<LoopWindow>();
+    QPointer<LoopWindow> alive(&w);
+    Forms::Show<OtherWindow>();
+    QTimer::singleShot(0, c.unload);
+    Module1::StopFlag = 0;
+    w.Command1->click();  // returns once the loop has ended
+    EXPECT_EQ(Module1::StopFlag, c.finishes ? 0 : 1) << c.name;
+    EXPECT_EQ(w.steps == 100000, c.finishes) << c.name;
+    EXPECT_FALSE(Forms::IsLoaded<LoopWindow>()) << c.name;
+    ProcessEvents();
+    EXPECT_TRUE(alive.isNull()) << c.name;
+    EXPECT_TRUE(Forms::IsLoaded<OtherWindow>()) << c.name;
+  }
 }
 
 TEST_F(FormsTest, ACloseButtonUnloadingItsOwnWindowStopsNothing) {

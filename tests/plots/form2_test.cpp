@@ -11,6 +11,7 @@
 
 #include "engine/messages.h"
 #include "engine/module1.h"
+#include "engine/protocol.h"
 #include "engine/recordstore.h"
 #include "main/Form1.h"
 #include "platform/forms.h"
@@ -388,6 +389,28 @@ TEST_F(GraphWindowTest, CloseDuringAPlotStopsItAndUnloads) {
   TestSupport::ProcessEvents();
   EXPECT_FALSE(Forms::IsLoaded<Form2>());
   EXPECT_FALSE(Forms::IsLoaded<Form7>());
+}
+
+// A main-window resize closes the window, and the plot goes on to its end hidden: the store holds
+// every point.
+TEST_F(GraphWindowTest, AMainWindowResizeDuringAPlotLetsItFinishIntoTheStore) {
+  Form2& graph = Open("x^2", "0", "2", "4000");
+  Form1& main = Forms::get<Form1>();
+  bool duringTheRun = false;
+  AtFirstYield([&] {
+    duringTheRun = Module1::RunActive();
+    main.resize(main.width() + 40, main.height() + 30);
+  });
+  graph.Command1->click();
+  EXPECT_TRUE(duringTheRun);
+  TestSupport::ProcessEvents();
+  EXPECT_FALSE(Forms::IsLoaded<Form2>());
+  ASSERT_EQ(RecordStore.RecCount, 4001);
+  EXPECT_EQ(RecordStore.RecData[4001].x, 2.0f);
+  EXPECT_EQ(RecordStore.RecData[4001].y, 4.0f);
+  EXPECT_EQ(RecordStore.RecSource, 4);
+  EXPECT_EQ(Module1::StopFlag, 0);
+  EXPECT_TRUE(NothingShown());
 }
 
 TEST_F(GraphWindowTest, APlotButtonDuringAPlotIsRefused) {
