@@ -94,18 +94,24 @@ void Form20::Command2_Click() {
     const int32_t n = Analysis::BoxNumber(SelectedText());
     if (n < 2) return;
     List1->clear();
-    List1->addItem(" 2");
+    AddPrimeListLine(" 2");
     int32_t count = 1;
     for (int64_t k = 2; k <= n; ++k) {
       if (Analysis::PassesTrialDivision(static_cast<int32_t>(k))) {
         ++count;
-        List1->addItem(FromEngine(Module1::NumText(static_cast<double>(k))));
+        AddPrimeListLine(FromEngine(Module1::NumText(static_cast<double>(k))));
       }
       if (!YieldUntilStopped()) return;
     }
-    List1->addItem(FromEngine(Analysis::PrimeCountLine(count)));
+    AddPrimeListLine(FromEngine(Analysis::PrimeCountLine(count)));
   });
   if (!completed) Module1::StopFlag = 1;
+}
+
+void Form20::AddPrimeListLine(const QString& line) {
+  if (List1->count() >= primeListMaxLines)
+    Module1::Fail(Module1::Language == 2 ? Analysis::kPrimeListFullJapanese : Analysis::kPrimeListFull);
+  List1->addItem(line);
 }
 
 void Form20::Command3_Click() { Unload(); }

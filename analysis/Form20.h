@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "analysis/primes.h"
 #include "platform/captions.h"
 #include "platform/forms.h"
 
@@ -26,8 +27,12 @@ class Form20 : public Forms::FormBase {
   QLineEdit *Text1, *Text2;
   QListWidget* List1;
   QPushButton *Command1, *Command2, *Command4, *Command3;
+  // The most lines Prime writes into the list; tests lower it to reach it with a short list.
+  int primeListMaxLines = Analysis::kMaxPrimeListLines;
 
  private:
   // The text of the box that P Factor and Prime read: Text1 while Option1 is on.
   std::string SelectedText() const;
+  // One more line of the prime list; a list already holding its most lines ends the run.
+  void AddPrimeListLine(const QString& line);
 };

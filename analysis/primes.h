@@ -29,6 +29,11 @@ std::string FactorLine(const PrimeFactor& factor);
 bool PassesTrialDivision(int32_t k);
 // The line after the list: " 4 個ある" for four primes.
 std::string PrimeCountLine(int32_t count);
+// The most lines the prime list holds: up to 2147483647 it would run to about 100 million.
+inline constexpr int kMaxPrimeListLines = 1000000;
+// The failure that ends a prime list with no room for one more line, in each language.
+inline constexpr const char* kPrimeListFull = "The list is full: no more lines can be added";
+inline constexpr const char* kPrimeListFullJapanese = "リストが一杯です。これ以上行を追加できません";
 
 // Euclid's algorithm on a >= b >= 1; after every step stepDone() is asked whether to go on.
 // False when it said no: the run stopped.

@@ -1,13 +1,14 @@
 // The primes window's list up to 10^6, the solver that the elimination window's Go calls on 10
 // equations and the delay window's Go over 6000 steps, each beside the same work in plain C++
 // (no window, no engine, no text where none is needed, no checks), so that the ratio shows what
-// the program's road costs.
+// the program's road costs; and the prime list filled to its bound, with the memory it holds.
 #include <benchmark/benchmark.h>
 
 #include "bench/window_bench.h"
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,39 @@ void BM_PrimeListWindow(benchmark::State& state) {
   EndProgram();
 }
 BENCHMARK(BM_PrimeListWindow)->Unit(benchmark::kMillisecond);
+
+// A field of /proc/self/status ("VmRSS", "VmHWM") in megabytes.
+double StatusMegabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+  return 0;
+}
+
+// The program's interface with its message boxes recorded instead of waiting for OK.
+class RecordingUi : public AppUi {
+ public:
+  void MessageBoxOk(const std::string& text, const std::string&) override { messages.push_back(text); }
+  std::vector<std::string> messages;
+};
+
+// Prime up to the largest 32-bit number: the list fills up to its bound and the run ends with
+// its message. The memory the program holds with the list full, and the time to fill it.
+void BM_PrimeListFull(benchmark::State& state) {
+  StartProgram();
+  RecordingUi ui;
+  Module1::InstallUi(&ui);
+  Form20& primes = Forms::Show<Form20>();
+  primes.Text1->setText("2147483647");
+  for (auto _ : state) primes.Command2->click();
+  state.counters["lines"] = primes.List1->count();
+  state.counters["messages"] = static_cast<double>(ui.messages.size());
+  state.counters["resident_MB"] = StatusMegabytes("VmRSS");
+  state.counters["peak_MB"] = StatusMegabytes("VmHWM");
+  EndProgram();
+  WindowBench::App();  // the program's own interface back
+}
+BENCHMARK(BM_PrimeListFull)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The same trial division, each prime's line kept as text.
 void BM_PrimeListPlain(benchmark::State& state) {

@@ -197,6 +197,40 @@ TEST_F(Form20Test, FailuresShowABoxAndKeepTheList) {
   }
 }
 
+TEST_F(Form20Test, AFullPrimeListEndsWithABoxAndKeepsItsLines) {
+  form_->primeListMaxLines = 5;
+  const struct {
+    const char* n;
+    Strings lines;
+    bool full;
+  } cases[] = {
+      // Five primes leave no room for the count line.
+      {"11", {" 2", " 3", " 5", " 7", " 11"}, true},
+      // The sixth prime has no room: the run ends there, whatever the number.
+      {"100", {" 2", " 3", " 5", " 7", " 11"}, true},
+      {"2147483647", {" 2", " 3", " 5", " 7", " 11"}, true},
+      // After a full list the next run starts afresh: four primes and the count line just fit.
+      {"10", {" 2", " 3", " 5", " 7", " 4 個ある"}, false},
+  };
+  for (const auto& c : cases) {
+    Press("Command1", "360");
+    Dialogs().messageBoxes.clear();
+    Press("Command2", c.n);
+    EXPECT_EQ(Lines(), c.lines) << c.n;
+    if (c.full) {
+      ASSERT_EQ(Dialogs().messageBoxes.size(), 1u) << c.n;
+      EXPECT_EQ(Dialogs().messageBoxes[0].first, Analysis::kPrimeListFull) << c.n;
+    } else {
+      EXPECT_TRUE(Dialogs().messageBoxes.empty()) << c.n;
+    }
+    EXPECT_EQ(Module1::StopFlag, c.full ? 1 : 0) << c.n;
+  }
+  // The window's own bound is a million lines.
+  Forms::UnloadAll();
+  TestSupport::ProcessEvents();
+  EXPECT_EQ(Forms::Show<Form20>().primeListMaxLines, 1000000);
+}
+
 TEST_F(Form20Test, TheSecondOptionSelectsTheSecondBoxForFactorAndPrime) {
   form_->Option2->click();
   EXPECT_FALSE(form_->Option1->isChecked());
@@ -223,6 +257,12 @@ TEST_F(Form20Test, JapaneseCaptionsAndHeadings) {
   EXPECT_EQ(Lines(), (Strings{"最大公約数.", " 6", "最小公倍数.", " 36"}));
   Press("Command2", "10");
   EXPECT_EQ(Lines().back(), " 4 個ある");
+  form_->primeListMaxLines = 3;
+  Dialogs().messageBoxes.clear();
+  Press("Command2", "10");
+  EXPECT_EQ(Lines(), (Strings{" 2", " 3", " 5"}));
+  ASSERT_EQ(Dialogs().messageBoxes.size(), 1u);
+  EXPECT_EQ(Dialogs().messageBoxes[0].first, Analysis::kPrimeListFullJapanese);
 }
 
 TEST_F(Form20Test, AStopFlagEndsTheListWithoutItsCount) {
