@@ -24,6 +24,14 @@ using namespace Platform;
 
 namespace {
 const QString kWorking = QString::fromUtf8("作成中");
+
+// The name a run starts on: the name box as it stands, or "tdrsound.wav" when the box is empty.
+// A WAVE run also takes "tdrsound.wav" for the name of a recorded-data text file (".tdr" in any
+// letter case), so it never writes over one.
+QString StartName(const QString& box, bool waveRun) {
+  const bool tdrName = box.endsWith(".tdr", Qt::CaseInsensitive);
+  return box.isEmpty() || (waveRun && tdrName) ? QString(Wave::kWaveFileName) : box;
+}
 }  // namespace
 
 Form21::Form21() : FormBase("Form21") {
@@ -99,7 +107,7 @@ void Form21::Command1_Click() {
   const QString nameBefore = Text3->text();
   bool written = false;
   ToolRun::Guarded(OnFailure::QuietGraph, [&] {
-    StartFile(nameBefore.isEmpty() ? Wave::kWaveFileName : nameBefore);
+    StartFile(StartName(nameBefore, SaveTdr != 1));
     const bool sampled = Sound::SampleRange(
         T0, T1, n, [&row](double t, double& value) { return EvaluateAt(row, t, value); }, ToolRun::Yield,
         Samples);

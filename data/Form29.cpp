@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QValidator>
+#include <algorithm>
 
 #include "data/Form25.h"
 #include "data/pelmir_file.h"
@@ -105,9 +106,10 @@ void Form29::form_Load() {
   using Module1::RecordStore;
   if (Module1::Language == 2) SetJapaneseCaptions();
   if (RecordStore.RecSource >= 1) {
-    // A store of no points still shows one row, and one column at least.
+    // One column at least; a store of no points keeps its count 0, so Memory and File add no
+    // point to it.
     DimCount = std::clamp<int16_t>(RecordStore.RecColumns, 1, kMaxColumns);
-    PointCount = std::clamp<int16_t>(RecordStore.RecCount, 1, Pelmir::kMaxPoints);
+    PointCount = std::clamp<int16_t>(RecordStore.RecCount, 0, Pelmir::kMaxPoints);
   } else {
     DimCount = 1;
     PointCount = 5;
@@ -120,7 +122,8 @@ void Form29::form_Load() {
 void Form29::SetUpGrid() {
   using namespace Module1;
   Grid1->SetProperty(Grid::kCols, DimCount + 1);
-  Grid1->SetProperty(Grid::kRows, PointCount + 1);
+  // A count of 0 still shows one row, without a number and empty.
+  Grid1->SetProperty(Grid::kRows, std::max<int>(PointCount, 1) + 1);
   Grid1->SetProperty(Grid::kRow, 0);
   Grid1->SetProperty(Grid::kCol, 0);
   Grid1->SetText(Language == 2 ? " 次元" : " Dim");

@@ -19,7 +19,8 @@ class Form29 : public Forms::FormBase {
   void SetJapaneseCaptions();
   std::vector<Platform::Caption> Captions();
 
-  // The grid of DimCount columns and PointCount rows, its headers, and the store's values.
+  // The grid of DimCount columns and PointCount rows (one empty row for a count of 0), its
+  // headers, and the store's values.
   void SetUpGrid();
   void Text1_KeyPress();  // Enter in the Dim box
   void Text2_KeyPress();  // Enter in the Input box

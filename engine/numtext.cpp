@@ -158,8 +158,10 @@ std::string PatternText(double v) {
 
 std::string PatternText(float v) {
   if (v == 0 || !std::isfinite(v)) return ".";
+  // Scientific form: the plain form writes fixed notation where that is not longer, and fixed
+  // notation of a single above 2^24 spells its exact binary integer (123456792 for 123456789f).
   char shortest[40];
-  const auto res = std::to_chars(shortest, shortest + sizeof shortest, v);
+  const auto res = std::to_chars(shortest, shortest + sizeof shortest, v, std::chars_format::scientific);
   return PatternOfDigits(shortest, res.ptr);
 }
 

@@ -28,7 +28,8 @@ int FormatNumText(double v, char* buf, int digits = 15);
 // no longer reach the units, the exact value.
 std::string PatternText(double v);
 // The same pattern on the shortest digits that read back as the same single: the rounding error
-// of a single-precision value never shows (161.4f is "161.4", 0.1f ".1", 1E+20f a 1 and twenty zeros).
+// of a single-precision value never shows (161.4f is "161.4", 0.1f ".1", 123456789f "123456790.",
+// 1E+20f a 1 and twenty zeros).
 std::string PatternText(float v);
 
 // The value that NumText(v) reads back as: v rounded to `digits` significant digits.

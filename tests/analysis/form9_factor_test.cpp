@@ -7,7 +7,6 @@
 #include "analysis/Form9.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
-#include "engine/numtext.h"
 #include "main/Form1.h"
 #include "platform/forms.h"
 #include "tests/analysis/form9_test_support.h"
@@ -29,13 +28,8 @@ class Form9FactorTest : public TestSupport::WindowTest {
     Type(&w, "Text6", value);
     Click(&w, button);
   }
-  // The linear factors of the roots of the last Seek, in the order of the root table.
-  static std::string LinearFactors(Form9& w) {
-    std::string text;
-    for (int k = 1; k <= w.SeekRootCount; ++k)
-      text += std::string(k > 1 ? "*" : "") + "(x" + Module1::TrimNumText(-w.Found.RootValue[k]) + ")";
-    return text;
-  }
+  // The linear factors of the three roots Seek finds for x^3-6*x^2+11*x-6, in the order it finds them.
+  static constexpr const char* kCubicFactors = "(x-1)*(x-2)*(x-3)";
   void Restart() {
     TearDown();
     SetUp();
@@ -166,7 +160,7 @@ TEST_F(Form9FactorTest, FactorWithoutAValueDividesOffEveryRealRootOfSeek) {
   Click(&w, "Command4");
   ASSERT_EQ(w.SeekRootCount, 3);
   Press(w, "Command6", "");
-  EXPECT_EQ(Text5(w), LinearFactors(w));
+  EXPECT_EQ(Text5(w), kCubicFactors);
   Restart();
   // The imaginary pair comes first and is passed over.
   Form9& v = Open("x^3-x^2+x-1");
@@ -186,7 +180,7 @@ TEST_F(Form9FactorTest, FactorWithoutAValueShowsTheSameFactorsAtEveryPress) {
     ASSERT_EQ(w.SeekRootCount, 3);
     for (int press = 1; press <= 3; ++press) {
       Press(w, "Command6", "");
-      EXPECT_EQ(Text5(w), LinearFactors(w)) << "press " << press << (arrange ? " after Arrange" : "");
+      EXPECT_EQ(Text5(w), kCubicFactors) << "press " << press << (arrange ? " after Arrange" : "");
     }
     EXPECT_EQ(Message(), "");
     Restart();
@@ -210,7 +204,7 @@ TEST_F(Form9FactorTest, FactorWithoutAValueLeavesTheStepsAlone) {
   Press(w, "Command6", "1");
   EXPECT_EQ(Text5(w), "(x-1)*(x^2-5*x+6)");
   Press(w, "Command6", "");
-  EXPECT_EQ(Text5(w), LinearFactors(w));
+  EXPECT_EQ(Text5(w), kCubicFactors);
   EXPECT_EQ(w.Factoring.FactorStep, 2);
   Press(w, "Command6", "3");
   EXPECT_EQ(Text5(w), "(x-1)*(x-3)*(x-2)");

@@ -4,14 +4,17 @@
 #include <QFile>
 #include <QTimer>
 #include <cmath>
+#include <string_view>
 
 #include "data/Form21.h"
 #include "data/Form23.h"
 #include "main/Form1.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
+#include "engine/recordstore.h"
 #include "main/main_window.h"
 #include "platform/sound.h"
+#include "tests/data/loader_test_support.h"
 #include "tests/window_test_support.h"
 
 using TestSupport::Click;
@@ -138,6 +141,49 @@ TEST_F(Form21Test, ATypedNameIsUsedAsItStandsAndTandroIgnoresIt) {
   // Test hands the text file to the player, which plays nothing of it.
   Click(form_, "Command3");
   EXPECT_EQ(player_.played, std::vector<QString>{Path("tdrsound.tdr")});
+}
+
+TEST_F(Form21Test, AWaveRunAfterATandroRunLeavesTheTextFileAndWritesTheWave) {
+  Click(form_, "Check1");
+  Go("3", "0", "1");
+  ASSERT_EQ(NameBox(), "tdrsound.tdr");
+  const QByteArray text = Contents(Path("tdrsound.tdr"));
+  ASSERT_TRUE(text.startsWith("TANDRO\r\n 5000\r\n"));
+
+  Click(form_, "Check1");  // the WAVE run finds "tdrsound.tdr" in the name box
+  Go("x", "0", "0.01");
+  EXPECT_EQ(NameBox(), "tdrsound.wav");
+  EXPECT_EQ(Contents(Path("tdrsound.tdr")), text);
+  const QByteArray wave = Contents(Path("tdrsound.wav"));
+  EXPECT_EQ(wave.size(), 110 + 45);
+  EXPECT_TRUE(wave.startsWith("RIFF"));
+  Click(form_, "Command3");
+  EXPECT_EQ(player_.played, std::vector<QString>{Path("tdrsound.wav")});
+
+  // The loader still reads the recorded samples.
+  LoaderTest::LoadFile("tdrsound.tdr");
+  EXPECT_EQ(Module1::RecordStore.RecSource, 2);
+  EXPECT_EQ(Module1::RecordStore.RecCount, 5000);
+  EXPECT_EQ(Module1::RecordStore.RecData[5000].x, 3.0f);
+}
+
+TEST_F(Form21Test, AWaveRunTakesTheDefaultNameForANameOfATextFile) {
+  const struct {
+    const char *box, *written;
+  } cases[] = {
+      {"sound.TDR", "tdrsound.wav"}, {"a.Tdr", "tdrsound.wav"},   {"tdrsound.tdr", "tdrsound.wav"},
+      {"tdr", "tdr"},                {"a.tdr.wav", "a.tdr.wav"},  {"a.tdrx", "a.tdrx"},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(Path("tdrsound.wav"));
+    Type(form_, "Text3", c.box);
+    Go("x", "0", "0.01");
+    EXPECT_EQ(NameBox(), c.written) << c.box;
+    EXPECT_EQ(Contents(Path(c.written)).size(), 110 + 45) << c.box;
+    if (std::string_view(c.box) != c.written) {
+      EXPECT_FALSE(QFile::exists(Path(c.box))) << c.box;
+    }
+  }
 }
 
 TEST_F(Form21Test, RunsThatWriteNothingPutTheNameBoxBack) {

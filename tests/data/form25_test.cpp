@@ -199,6 +199,25 @@ TEST_F(StatisticsWindowTest, ResultsShowTheDigitsOfTheirSinglesOnly) {
   EXPECT_EQ(sheet.Text[3]->text(), "1234.56");
 }
 
+TEST_F(StatisticsWindowTest, ResultsAboveTwoToTheTwentyFourShowTheShortestDigitsOfTheirSingles) {
+  // The single of 123456789 is 123456792, the deviation of 1E10 and 3E10 is 10000001024.
+  ASSERT_TRUE(Pelmir::ReadPelmirText("PELMIR\r\n1\r\n1\r\n123456789\r\n"));
+  Form25& w = Open();
+  Click(&w, "Command1");  // Freq
+  Click(&w, "Command2");  // Ave
+  EXPECT_EQ(Boxes(w), (std::vector<std::string>{"123456790.", "123456790.", "123456790.", ".", ".", "", "", ""}));
+
+  Store({{1e10f, 3e10f}});
+  Click(&w, "Command2");
+  EXPECT_EQ(w.Text4->text(), "20000000000.");
+  EXPECT_EQ(w.Text5->text(), "100000010000000000000.");
+  EXPECT_EQ(w.Text6->text(), "10000001000.");
+
+  Store({{123456789.f, 123456789.f}, {0, 1}, {1, 3}});
+  Click(&w, "Command5");  // MultReg: the sheet's mean of x
+  EXPECT_EQ(Forms::get<Form26>().Text[1]->text(), "123456790.");
+}
+
 TEST_F(StatisticsWindowTest, FreqTwiceGivesTheSameAndLeavesTheStore) {
   Store({{5, 1, 4, 2, 2}});
   Form25& w = Open();

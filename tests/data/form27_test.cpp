@@ -127,6 +127,8 @@ TEST_F(TestWindowTest, TheTestsOnTypedFigures) {
       // The table's points as written there, not the digits their singles do not have.
       {"Command2", "Option1", {"", "1", "2", "", "1", "2"}, {"1.", "161.4", kVariancesDoNotDiffer}},
       {"Command2", "Option2", {"", "1", "2", "", "1", "2"}, {"1.", "4052.", kVariancesDoNotDiffer}},
+      // A statistic above 2^24: the shortest digits of the single 999999864832.
+      {"Command2", "Option1", {"", "1000", "5", "", ".001", "5"}, {"999999860000.", "6.39", kVariancesDiffer}},
   };
   Form27& w = Open();
   for (const Case& c : cases) {

@@ -15,11 +15,13 @@
 #include "data/Form25.h"
 #include "data/Form29.h"
 #include "data/pelmir_file.h"
+#include "data/wave_file.h"
 #include "engine/module1.h"
 #include "engine/recordstore.h"
 #include "main/Form1.h"
 #include "platform/forms.h"
 #include "plots/Form2.h"
+#include "tests/data/loader_test_support.h"
 #include "tests/window_test_support.h"
 
 using Module1::RecordStore;
@@ -97,13 +99,70 @@ TEST_F(DataEditorTest, ShowsTheRecordedColumns) {
   EXPECT_EQ(Current(editor), Cell(1, 1));
 }
 
-TEST_F(DataEditorTest, AStoreOfNoPointsShowsOneRow) {
+TEST_F(DataEditorTest, AStoreOfNoPointsShowsOneEmptyRowAndTheCountZero) {
   ASSERT_TRUE(Pelmir::ReadPelmirText("PELMIR\r\n2\r\n0\r\n4\r\n5\r\n"));
   Form29& editor = OpenEditor();
   EXPECT_EQ(editor.Text1->text(), "2");
-  EXPECT_EQ(editor.Text3->text(), "1");
+  EXPECT_EQ(editor.Text3->text(), "0");
   EXPECT_EQ(editor.Grid1->Property(Platform::Grid::kRows), 2);
-  EXPECT_EQ(editor.Grid1->CellText(1, 2), "5");
+  EXPECT_EQ(editor.Grid1->CellText(1, 0), "");
+  EXPECT_EQ(editor.Grid1->CellText(1, 1), "");
+  EXPECT_EQ(editor.Grid1->CellText(1, 2), "");
+  EXPECT_EQ(Current(editor), Cell(1, 1));
+  Enter(editor.Text1, "3");  // a rebuilt grid has no row of the store either
+  EXPECT_EQ(editor.Grid1->Property(Platform::Grid::kRows), 2);
+  for (int d = 1; d <= 3; ++d) EXPECT_EQ(editor.Grid1->CellText(1, d), "") << d;
+  EXPECT_EQ(editor.Text3->text(), "0");
+  // A value typed into the row is no point of the store until Data Num counts it.
+  Enter(editor.Text2, "8");
+  EXPECT_EQ(editor.Grid1->CellText(1, 1), "8");
+  Click(&editor, "Command1");
+  EXPECT_EQ(RecordStore.RecCount, 0);
+  EXPECT_EQ(RecordStore.RecColumns, 3);
+}
+
+TEST_F(DataEditorTest, AnEmptyFileLoadedAfterAFullOneShowsNoneOfItsValues) {
+  struct Case {
+    const char *full, *empty;
+    std::string fullBytes, emptyBytes;
+    const char* firstValue;  // of the full file, in cell (1, 1)
+  };
+  const float samples[] = {0, 1, 2};
+  const Case cases[] = {
+      {"full.tdr", "empty.tdr", "TANDRO\r\n3\r\n0\r\n1\r\n5\r\n7\r\n9\r\n", "TANDRO\r\n0\r\n0\r\n1\r\n", "5"},
+      {"full.wav", "empty.wav", Wave::WaveBytes(samples), Wave::WaveBytes({}), "-128"},
+  };
+  for (const Case& c : cases) {
+    LoaderTest::WriteFile(Dir() + "/" + c.full, c.fullBytes);
+    LoaderTest::WriteFile(Dir() + "/" + c.empty, c.emptyBytes);
+    LoaderTest::LoadFile(c.full);
+    Click(&Forms::Show<Form1>(), "Command19");  // Stat
+    Form25& statistics = Forms::get<Form25>();
+    Click(&statistics, "Command4");  // Data
+    ASSERT_EQ(Forms::get<Form29>().Text3->text(), "3") << c.full;
+    EXPECT_EQ(Forms::get<Form29>().Grid1->CellText(1, 1), c.firstValue) << c.full;
+    Click(&Forms::get<Form29>(), "Command3");
+    TestSupport::ProcessEvents();
+
+    LoaderTest::LoadFile(c.empty);
+    ASSERT_EQ(RecordStore.RecCount, 0) << c.empty;
+    Click(&statistics, "Command4");
+    Form29& editor = Forms::get<Form29>();
+    EXPECT_EQ(editor.Text3->text(), "0") << c.empty;
+    EXPECT_EQ(editor.Grid1->Property(Platform::Grid::kRows), 2) << c.empty;
+    EXPECT_EQ(editor.Grid1->CellText(1, 0), "") << c.empty;
+    EXPECT_EQ(editor.Grid1->CellText(1, 1), "") << c.empty;
+
+    // File and Memory write no point either.
+    Click(&editor, "Command2");
+    EXPECT_EQ(PlmText(), "PELMIR\r\n1\r\n0\r\n") << c.empty;
+    Click(&editor, "Command1");
+    EXPECT_EQ(RecordStore.RecSource, 3);
+    EXPECT_EQ(RecordStore.RecCount, 0) << c.empty;
+    EXPECT_EQ(statistics.Label4->text(), "0") << c.empty;
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(DataEditorTest, CountBoxesOnEnter) {

@@ -109,7 +109,7 @@ TEST(NumText, StatisticsPattern) {
 
 TEST(NumText, StatisticsPatternOfASingle) {
   // The shortest digits that read back as the same single, then rounded half up at the fifth
-  // decimal: no digits the single does not have.
+  // decimal: no digits the single does not have, below 2^24 or above it.
   struct Case {
     float v;
     const char* text;
@@ -122,8 +122,11 @@ TEST(NumText, StatisticsPatternOfASingle) {
       {-9.999996f, "-10."},     {0.000005f, ".00001"},      {0.000015f, ".00002"},    {0.000004f, "."},
       {-0.000004f, "."},        {1e-7f, "."},               {1e-45f, "."},            {0.f, "."},
       {-0.f, "."},              {3.f, "3."},                {-3.f, "-3."},            {100000.f, "100000."},
-      {16777216.f, "16777216."}, {123456789.f, "123456792."}, {1e20f, "100000000000000000000."},
+      {16777216.f, "16777216."}, {16777218.f, "16777218."}, {1e20f, "100000000000000000000."},
       {-3.4e38f, "-340000000000000000000000000000000000000."},
+      // Above 2^24 the shortest digits, not the binary integer: 123456792, 10000001024, 999999864832.
+      {123456789.f, "123456790."}, {-123456789.f, "-123456790."}, {10000001024.f, "10000001000."},
+      {999999864832.f, "999999860000."}, {1073741824.f, "1073741800."}, {1e9f, "1000000000."},
   };
   for (const Case& c : cases) EXPECT_EQ(PatternText(c.v), c.text) << c.v;
 }
