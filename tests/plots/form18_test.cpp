@@ -17,15 +17,14 @@
 #include "platform/printer.h"
 #include "plots/Form18.h"
 #include "plots/level_grid.h"
+#include "tests/plots/segments.h"
 #include "tests/window_test_support.h"
 
 namespace {
 
 using Platform::DrawCall;
-
-struct Segment {
-  double xa, ya, xb, yb;
-};
+using TestSupport::ExpectSegments;
+using TestSupport::Segment;
 
 // ---- The cell search ----
 
@@ -70,16 +69,8 @@ TEST(SearchCurve, OneCell) {
       {"saddle, tie goes right", 1, -1, -1, 1, {{0.5, 0, 1, 0.5}, {0.5, 1, 0, 0.5}}},
       {"saddle, left is nearer", 0.9, -1.1, -1.1, 0.9, {{0.45, 0, 0, 0.45}, {0.55, 1, 1, 0.55}}},
   };
-  for (const auto& c : cases) {
-    const std::vector<Segment> got = SearchOneCell(c.a, c.b, c.c, c.d);
-    ASSERT_EQ(got.size(), c.segments.size()) << c.name;
-    for (size_t k = 0; k < got.size(); ++k) {
-      EXPECT_NEAR(got[k].xa, c.segments[k].xa, 1e-12) << c.name;
-      EXPECT_NEAR(got[k].ya, c.segments[k].ya, 1e-12) << c.name;
-      EXPECT_NEAR(got[k].xb, c.segments[k].xb, 1e-12) << c.name;
-      EXPECT_NEAR(got[k].yb, c.segments[k].yb, 1e-12) << c.name;
-    }
-  }
+  for (const auto& c : cases)
+    ExpectSegments(SearchOneCell(c.a, c.b, c.c, c.d), c.segments, c.name, TestSupport::kComputedTolerance);
 }
 
 TEST(SearchCurve, OverflowingProductIsARunTimeFailure) {
@@ -127,31 +118,14 @@ class Form18Test : public TestSupport::WindowTest {
 
   // The blue segments drawn, in the coordinates of the function.
   std::vector<Segment> Segments() const {
-    const Plots::NodeGrid& g = form_->Grid;
-    const double sx = g.XMax - g.XMin, sy = g.YMax - g.YMin;
-    std::vector<Segment> segments;
-    for (const DrawCall& c : recorder_.Lines(Platform::Rgb(0, 0, 255)))
-      segments.push_back({g.XMin + c.x1 * sx, g.YMin + (1 - c.y1) * sy, g.XMin + c.x2 * sx,
-                          g.YMin + (1 - c.y2) * sy});
-    return segments;
-  }
-
-  // The blue segments, in drawing order, against a table.
-  void ExpectSegments(const std::vector<Segment>& expected, const char* name) const {
-    const std::vector<Segment> got = Segments();
-    ASSERT_EQ(got.size(), expected.size()) << name;
-    for (size_t k = 0; k < got.size(); ++k) {
-      EXPECT_NEAR(got[k].xa, expected[k].xa, 1e-6) << name << " " << k;
-      EXPECT_NEAR(got[k].ya, expected[k].ya, 1e-6) << name << " " << k;
-      EXPECT_NEAR(got[k].xb, expected[k].xb, 1e-6) << name << " " << k;
-      EXPECT_NEAR(got[k].yb, expected[k].yb, 1e-6) << name << " " << k;
-    }
+    return TestSupport::SegmentsOnGrid(recorder_.Lines(Platform::Rgb(0, 0, 255)), form_->Grid);
   }
 
   // A segment with its ends rounded to 1e-5, the lower end first.
   using Piece = std::array<long, 4>;
   static Piece PieceOf(const Segment& s) {
-    const Piece p{std::lround(s.xa * 1e5), std::lround(s.ya * 1e5), std::lround(s.xb * 1e5), std::lround(s.yb * 1e5)};
+    const Piece p{std::lround(s.a.x * 1e5), std::lround(s.a.y * 1e5), std::lround(s.b.x * 1e5),
+                  std::lround(s.b.y * 1e5)};
     return std::pair{p[2], p[3]} < std::pair{p[0], p[1]} ? Piece{p[2], p[3], p[0], p[1]} : p;
   }
   // How often each piece is drawn.
@@ -165,8 +139,7 @@ class Form18Test : public TestSupport::WindowTest {
   static std::map<std::pair<long, long>, int> EndCounts(const std::vector<Segment>& segments) {
     std::map<std::pair<long, long>, int> counts;
     for (const Segment& s : segments)
-      for (auto [x, y] : {std::pair{s.xa, s.ya}, std::pair{s.xb, s.yb}})
-        ++counts[{std::lround(x * 1e5), std::lround(y * 1e5)}];
+      for (const TestSupport::Point& p : {s.a, s.b}) ++counts[{std::lround(p.x * 1e5), std::lround(p.y * 1e5)}];
     return counts;
   }
 
@@ -219,8 +192,8 @@ TEST_F(Form18Test, RingOnTwentyDivisionsWithFrame) {
   const std::vector<Segment> segments = Segments();
   EXPECT_EQ(segments.size(), 28u);
   for (const Segment& s : segments) {
-    EXPECT_NEAR(std::hypot(s.xa, s.ya), 1, 0.005);
-    EXPECT_NEAR(std::hypot(s.xb, s.yb), 1, 0.005);
+    EXPECT_NEAR(std::hypot(s.a.x, s.a.y), 1, 0.005);
+    EXPECT_NEAR(std::hypot(s.b.x, s.b.y), 1, 0.005);
   }
   // A closed ring: every end is shared by exactly two segments.
   for (const auto& [point, count] : EndCounts(segments)) EXPECT_EQ(count, 2);
@@ -234,7 +207,7 @@ TEST_F(Form18Test, AHeadDrawsTheSameCurve) {
   const std::vector<Segment> headed = Segments();
   ASSERT_EQ(headed.size(), plain.size());
   ASSERT_FALSE(plain.empty());
-  for (size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(headed[k].xa, plain[k].xa);
+  for (size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(headed[k].a.x, plain[k].a.x);
 }
 
 TEST_F(Form18Test, NodesGetFifteenDigitValues) {
@@ -311,7 +284,7 @@ TEST_F(Form18Test, CurvesThroughCellsAndNodesOnADiagonal) {
   for (const auto& c : cases) {
     recorder_.calls.clear();
     Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
-    ExpectSegments(c.segments, c.expression);
+    ExpectSegments(Segments(), c.segments, c.expression, TestSupport::kDrawnTolerance);
   }
 }
 
