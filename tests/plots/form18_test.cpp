@@ -289,18 +289,18 @@ TEST_F(Form18Test, CurvesThroughCellsAndNodesOnADiagonal) {
 }
 
 TEST_F(Form18Test, CurvesAlongGridLinesAreDrawnWhole) {
-  // Each piece of the axes y = 0 (and for x*y x = 0) is drawn by the cell on either side of it,
-  // and nothing else is drawn.
-  std::map<Piece, int> xAxis, bothAxes;
+  // Each piece of the axis y = 0 (x = 0, both for x*y) is drawn by the cell on either side of
+  // it, and nothing else is drawn.
+  std::map<Piece, int> xAxis, yAxis, bothAxes;
   for (int k = 0; k < 8; ++k) {
     const double a = -1 + 0.25 * k;
     xAxis[PieceOf({a, 0, a + 0.25, 0})] = bothAxes[PieceOf({a, 0, a + 0.25, 0})] = 2;
-    bothAxes[PieceOf({0, a, 0, a + 0.25})] = 2;
+    yAxis[PieceOf({0, a, 0, a + 0.25})] = bothAxes[PieceOf({0, a, 0, a + 0.25})] = 2;
   }
   const struct {
     const char* expression;
     const std::map<Piece, int>& pieces;
-  } cases[] = {{"y", xAxis}, {"x*y", bothAxes}};
+  } cases[] = {{"y", xAxis}, {"x", yAxis}, {"x*y", bothAxes}};
   for (const auto& c : cases) {
     recorder_.calls.clear();
     Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
