@@ -73,8 +73,10 @@ TEST(TraceLevelRow, TheSameCellsUnderTheImplicitPlotsTolerance) {
   } cases[] = {
       {"upper right corner on the level", 1, 3, 1, 2, {{0.5, 0, 1, 1}}, {{0.5, 0, 1, 1}}},
       {"corners within the tolerance", 2.0005, 3, 2.0009, 3, {}, {{0, 0, 0, 1}}},
-      // An edge within the tolerance is the curve itself, and the cell draws nothing else.
-      {"an edge within the tolerance", 2.00048828125, 1.99951171875, 3, 1, {{0.5, 0, 0.5, 1}}, {{0, 0, 1, 0}}},
+      // An edge within the tolerance is the curve itself; the cell's crossings are joined to its
+      // nearest corner on the level, the lower left on a tie.
+      {"an edge within the tolerance", 2.00048828125, 1.99951171875, 3, 1, {{0.5, 0, 0.5, 1}},
+       {{0, 0, 1, 0}, {0.5, 0, 0, 0}, {0.5, 1, 0, 0}}},
       {"two edges on the level", 2, 2, 2, 3, {}, {{0, 0, 1, 0}, {0, 0, 0, 1}}},
       // A level touched at two corners without a crossing.
       {"a level touched at opposite corners", 2, 3, 3, 2, {}, {{0, 0, 1, 1}}},

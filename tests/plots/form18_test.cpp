@@ -58,8 +58,16 @@ TEST(SearchCurve, OneCell) {
       {"corner on the level", 0, 1, -1, 1, {{0, 0, 0.5, 1}}},
       {"corners within the tolerance", 0.0005, 1, 0.0009, 1, {{0, 0, 0, 1}}},
       // An edge whose corners both lie within the tolerance is the curve: the cell draws its
-      // edges on the curve and nothing else.
-      {"an edge on the curve", 0.0005, -0.0005, 1, -1, {{0, 0, 1, 0}}},
+      // edges on the curve, then joins each crossing of a sign change to the nearest corner on
+      // the curve, the first of lower left, lower right, upper left, upper right on a tie.
+      {"a crossing nearer the left end of an edge on the curve", 0, 0, -1, 3, {{0, 0, 1, 0}, {0.25, 1, 0, 0}}},
+      {"a crossing nearer its right end", 0, 0, -3, 1, {{0, 0, 1, 0}, {0.75, 1, 1, 0}}},
+      {"a crossing halfway", 0, 0, -1, 1, {{0, 0, 1, 0}, {0.5, 1, 0, 0}}},
+      {"a crossing below the top edge", 1, -3, 0, 0, {{0, 1, 1, 1}, {0.25, 0, 0, 1}}},
+      {"a crossing beside the left edge", 0, -1, 0, 3, {{0, 0, 0, 1}, {1, 0.25, 0, 0}}},
+      // The edge's own sign change lies on the edge itself.
+      {"an edge on the curve with a sign change", 0.0005, -0.0005, 1, -1,
+       {{0, 0, 1, 0}, {0.5, 0, 0, 0}, {0.5, 1, 0, 0}}},
       {"two edges on the curve", 0, 0, 0, 1, {{0, 0, 1, 0}, {0, 0, 0, 1}}},
       {"zero everywhere", 0, 0, 0, 0, {{0, 0, 1, 0}, {0, 1, 1, 1}, {0, 0, 0, 1}, {1, 0, 1, 1}}},
       {"one corner alone", 1, 1, 1, 0.0005, {}},
@@ -133,6 +141,31 @@ class Form18Test : public TestSupport::WindowTest {
     std::map<Piece, int> counts;
     for (const Segment& s : Segments()) ++counts[PieceOf(s)];
     return counts;
+  }
+
+  // The ends of the pieces drawn that neither lie on the border of the rectangle nor meet another
+  // piece, at its end or along it (to 1e-5).
+  std::vector<std::pair<long, long>> LooseEnds() const {
+    const Plots::NodeGrid& g = form_->Grid;
+    const auto onBorder = [&g](double x, double y) {
+      return std::lround(x * 1e5) == std::lround(g.XMin * 1e5) || std::lround(x * 1e5) == std::lround(g.XMax * 1e5) ||
+             std::lround(y * 1e5) == std::lround(g.YMin * 1e5) || std::lround(y * 1e5) == std::lround(g.YMax * 1e5);
+    };
+    // The distance from (x, y) to the piece, in units of 1e-5.
+    const auto distance = [](double x, double y, const Piece& q) {
+      const double dx = double(q[2] - q[0]), dy = double(q[3] - q[1]);
+      const double t = std::clamp(((x - q[0]) * dx + (y - q[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      return std::hypot(x - (q[0] + t * dx), y - (q[1] + t * dy));
+    };
+    std::vector<std::pair<long, long>> loose;
+    const std::map<Piece, int> pieces = PieceCounts();
+    for (const auto& [piece, count] : pieces)
+      for (const auto& [x, y] : {std::pair{piece[0], piece[1]}, std::pair{piece[2], piece[3]}}) {
+        bool meets = onBorder(x * 1e-5, y * 1e-5);
+        for (const auto& [other, n] : pieces) meets = meets || (other != piece && distance(x, y, other) <= 1);
+        if (!meets) loose.push_back({x, y});
+      }
+    return loose;
   }
 
   // How often each segment end occurs, ends closer than 1e-5 taken as one point.
@@ -305,6 +338,34 @@ TEST_F(Form18Test, CurvesAlongGridLinesAreDrawnWhole) {
     recorder_.calls.clear();
     Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
     EXPECT_EQ(PieceCounts(), c.pieces) << c.expression;
+  }
+}
+
+TEST_F(Form18Test, ACurveCrossingACellBesideAGridLineCurveMeetsIt) {
+  // x*(y-0.3): the line x = 0 runs along grid lines and is drawn by the cells on both sides of
+  // it; y = 0.3 crosses the cells, and in the two cells beside x = 0 its crossing is joined to
+  // their nearest node on the curve, (0, 0.25). y*(x-0.1): the same with the axes turned, x = 0.1
+  // joined to the origin from the two cells beside y = 0.
+  std::map<Piece, int> lines03, lines01;
+  for (int k = 0; k < 8; ++k) {
+    const double a = -1 + 0.25 * k;
+    lines03[PieceOf({0, a, 0, a + 0.25})] = 2;
+    lines01[PieceOf({a, 0, a + 0.25, 0})] = 2;
+    if (k == 3 || k == 4) continue;  // the cells beside the grid line
+    lines03[PieceOf({a, 0.3, a + 0.25, 0.3})] = 1;
+    lines01[PieceOf({0.1, a, 0.1, a + 0.25})] = 1;
+  }
+  lines03[PieceOf({-0.25, 0.3, 0, 0.25})] = lines03[PieceOf({0.25, 0.3, 0, 0.25})] = 1;
+  lines01[PieceOf({0.1, -0.25, 0, 0})] = lines01[PieceOf({0.1, 0.25, 0, 0})] = 1;
+  const struct {
+    const char* expression;
+    const std::map<Piece, int>& pieces;
+  } cases[] = {{"x*(y-0.3)", lines03}, {"y*(x-0.1)", lines01}};
+  for (const auto& c : cases) {
+    recorder_.calls.clear();
+    Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
+    EXPECT_EQ(PieceCounts(), c.pieces) << c.expression;
+    EXPECT_TRUE(LooseEnds().empty()) << c.expression;
   }
 }
 
