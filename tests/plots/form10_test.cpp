@@ -296,6 +296,23 @@ TEST_F(Form10Test, ALevelBoxReadWithAMessageEndsPlotAfterIt) {
   }
 }
 
+TEST_F(Form10Test, ALevelBoundBeyondTheDoubleRangeShowsTheOverflowBox) {
+  const std::vector<std::pair<std::string, std::string>> overflow = {{"Overflow", "TANDRO"}};
+  Calc("x^2+y^2", {"-2", "2", "20"}, {"-2", "2", "20"});
+  for (const auto& [lo, hi] : {std::pair{"1E400", "4"}, std::pair{"1", "-1E400"}}) {
+    TestSupport::Dialogs() = {};
+    recorder_.calls.clear();
+    Plot(lo, hi, "1");
+    EXPECT_EQ(TestSupport::Dialogs().messageBoxes, overflow) << lo << " " << hi;
+    EXPECT_TRUE(recorder_.calls.empty()) << lo << " " << hi;
+    EXPECT_TRUE(Map().isVisible());
+  }
+  // As a range box of Calc does.
+  TestSupport::Dialogs() = {};
+  Calc("x^2+y^2", {"1E400", "2", "20"}, {"-2", "2", "20"});
+  EXPECT_EQ(TestSupport::Dialogs().messageBoxes, overflow);
+}
+
 TEST_F(Form10Test, PlotBeforeAnyCalcEndsQuietlyOnTheClearedMap) {
   Plot("1", "4", "1");
   EXPECT_EQ(Count(K::Cls), 1);
