@@ -39,38 +39,72 @@ std::unique_ptr<Plots::NodeGrid> BowlGrid() {
 
 // ---- The level walk: 100 levels over 10000 cells ----
 
+// What a walk found: the sum of its segments' coordinates and their number.
+struct WalkSum {
+  double coordinates = 0;
+  long segments = 0;
+  bool operator==(const WalkSum&) const = default;
+};
+
+WalkSum LevelWalk(const Plots::NodeGrid& grid) {
+  WalkSum found;
+  Plots::TraceContourLevels(
+      grid, {0, 99, 1},
+      [&](double xa, double ya, double xb, double yb) {
+        found.coordinates += xa + ya + xb + yb;
+        ++found.segments;
+      },
+      [] { return true; });
+  return found;
+}
+
+// The same rule in a plain loop, without the checks and the sink: a node at or above a level
+// lies above it, and every edge between the sides gets its crossing. The bowl has no cell of four
+// crossings (the corner sums A + D and B + C are equal), so two crossings make each segment.
+WalkSum PlainLevelWalk(const Plots::NodeGrid& g) {
+  WalkSum found;
+  for (int level = 0; level <= 99; ++level)
+    for (int j = 0; j < 100; ++j) {
+      const double y = 0.04 * j + -2;  // YStep * j + YMin, as the walk computes it
+      for (int i = 0; i < 100; ++i) {
+        const double x = 0.04 * i + -2;
+        const double a = g.ZGrid[i][j], b = g.ZGrid[i + 1][j], c = g.ZGrid[i][j + 1], d = g.ZGrid[i + 1][j + 1];
+        double xs[4], ys[4];
+        int n = 0;
+        const auto add = [&](double px, double py) {
+          xs[n] = px;
+          ys[n++] = py;
+        };
+        if ((a >= level) != (b >= level)) add((level - a) * 0.04 / (b - a) + x, y);
+        if ((c >= level) != (d >= level)) add((level - c) * 0.04 / (d - c) + x, y + 0.04);
+        if ((a >= level) != (c >= level)) add(x, y + (level - a) * 0.04 / (c - a));
+        if ((b >= level) != (d >= level)) add(0.04 + x, y + (level - b) * 0.04 / (d - b));
+        if (n == 2) {
+          found.coordinates += xs[0] + ys[0] + xs[1] + ys[1];
+          ++found.segments;
+        }
+      }
+    }
+  return found;
+}
+
 void BM_LevelWalk(benchmark::State& state) {
   auto grid = BowlGrid();
-  double sum = 0;
-  const Plots::SegmentSink sink = [&](double xa, double, double xb, double) { sum += xa + xb; };
-  const std::function<bool()> afterRow = [] { return true; };
-  for (auto _ : state) Plots::TraceContourLevels(*grid, {0, 99, 1}, sink, afterRow);
-  benchmark::DoNotOptimize(sum);
+  WalkSum found;
+  for (auto _ : state) found = LevelWalk(*grid);
+  benchmark::DoNotOptimize(found);
   state.SetItemsProcessed(state.iterations() * 100 * 10000);
 }
 BENCHMARK(BM_LevelWalk)->Unit(benchmark::kMillisecond);
 
-// The same crossings by a plain loop: no corner rule, no checks, no sink.
 void BM_LevelWalkPlain(benchmark::State& state) {
   auto grid = BowlGrid();
-  const Plots::NodeGrid& g = *grid;
-  double sum = 0;
-  for (auto _ : state) {
-    for (int level = 0; level <= 99; ++level)
-      for (int j = 0; j < 100; ++j)
-        for (int i = 0; i < 100; ++i) {
-          const double a = g.ZGrid[i][j] - level, b = g.ZGrid[i + 1][j] - level;
-          const double c = g.ZGrid[i][j + 1] - level, d = g.ZGrid[i + 1][j + 1] - level;
-          double xs[4];
-          int n = 0;
-          if (a * b < 0) xs[n++] = -a * 0.04 / (b - a);
-          if (c * d < 0) xs[n++] = -c * 0.04 / (d - c);
-          if (a * c < 0) xs[n++] = 0;
-          if (b * d < 0) xs[n++] = 0.04;
-          if (n == 2) sum += xs[0] + xs[1];
-        }
-  }
-  benchmark::DoNotOptimize(sum);
+  // Both walks must find the same segments, or the comparison means nothing.
+  if (!(PlainLevelWalk(*grid) == LevelWalk(*grid))) return state.SkipWithError("the walks found other segments");
+  WalkSum found;
+  for (auto _ : state) found = PlainLevelWalk(*grid);
+  benchmark::DoNotOptimize(found);
+  state.counters["segments"] = double(found.segments);
   state.SetItemsProcessed(state.iterations() * 100 * 10000);
 }
 BENCHMARK(BM_LevelWalkPlain)->Unit(benchmark::kMillisecond);

@@ -27,7 +27,10 @@ std::string ExtremesText(const GridExtremes& e) {
 }
 
 bool ReadLevelBoxes(std::string loText, std::string hiText, std::string_view distText, LevelRange& levels) {
-  // A bound whose reading ends with a message, or beyond the 16-bit range, is a bad box like any other.
+  // A bound whose reading ends with an engine message ends Plot after the message; one beyond the
+  // 16-bit range is a bad box like any other, a silent end. A number beyond the double range
+  // (1E400) is the reader's overflow failure, which reaches the window's handler: the overflow
+  // message box, as every range box shows it.
   const auto readBound = [](std::string text, int16_t& bound) {
     double value = 0;
     if (!Module1::ReadBoundBox(std::move(text), value)) return false;

@@ -29,8 +29,10 @@ struct LevelRange {
 };
 
 // Reads the level boxes: lo and hi through the constant reader, halves to even, the interval as
-// a count. False, a silent end, when a bound lies beyond the 16-bit range, the interval holds no
-// number or is below 1, or lo is not below hi. An interval above 100 becomes 100.
+// a count. False when a bound's reading ended with an engine message (shown by the reader), and
+// a silent end when a bound lies beyond the 16-bit range, the interval holds no number or is
+// below 1, or lo is not below hi. An interval above 100 becomes 100. A number beyond the double
+// range in a bound box is the reader's overflow run-time failure, thrown to the caller.
 bool ReadLevelBoxes(std::string loText, std::string hiText, std::string_view distText, LevelRange& levels);
 
 // The contour lines of the levels, lowest level first, each row by row from the bottom; a corner

@@ -1,5 +1,6 @@
 #include "plots/level_grid.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/numtext.h"
@@ -32,21 +33,36 @@ double Crossing(double level, double u, double v, double step) {
   return Checked(Checked(level - u) * step / Checked(v - u));
 }
 
+// The level's point on each edge of the cell, by linear interpolation between its corners.
+Point BottomCrossing(const Cell& k, double level) { return {Crossing(level, k.a, k.b, k.xStep) + k.x, k.y}; }
+Point TopCrossing(const Cell& k, double level) { return {Crossing(level, k.c, k.d, k.xStep) + k.x, k.y + k.yStep}; }
+Point LeftCrossing(const Cell& k, double level) { return {k.x, k.y + Crossing(level, k.a, k.c, k.yStep)}; }
+Point RightCrossing(const Cell& k, double level) { return {k.xStep + k.x, k.y + Crossing(level, k.b, k.d, k.yStep)}; }
+
+// The corners A, B, C, D of the cell.
+std::array<Point, 4> Corners(const Cell& k) {
+  return {{{k.x, k.y}, {k.xStep + k.x, k.y}, {k.x, k.y + k.yStep}, {k.xStep + k.x, k.y + k.yStep}}};
+}
+
 // The contour map's points: one on each edge whose corners lie on different sides of the level.
 int SideCrossings(const Cell& k, double level, Point p[4]) {
   const auto above = [level](double v) { return v >= level; };
   int n = 0;
-  if (above(k.a) != above(k.b)) p[n++] = {Crossing(level, k.a, k.b, k.xStep) + k.x, k.y};
-  if (above(k.c) != above(k.d)) p[n++] = {Crossing(level, k.c, k.d, k.xStep) + k.x, k.y + k.yStep};
-  if (above(k.a) != above(k.c)) p[n++] = {k.x, k.y + Crossing(level, k.a, k.c, k.yStep)};
-  if (above(k.b) != above(k.d)) p[n++] = {k.xStep + k.x, k.y + Crossing(level, k.b, k.d, k.yStep)};
+  if (above(k.a) != above(k.b)) p[n++] = BottomCrossing(k, level);
+  if (above(k.c) != above(k.d)) p[n++] = TopCrossing(k, level);
+  if (above(k.a) != above(k.c)) p[n++] = LeftCrossing(k, level);
+  if (above(k.b) != above(k.d)) p[n++] = RightCrossing(k, level);
   return n;
 }
+
+// Do the corner values u and v lie on either side of the level, their product below 0? An
+// overflow of the product is a run-time failure.
+bool ChangesSign(double level, double u, double v) { return Checked((u - level) * (v - level)) < 0; }
 
 // The implicit plot's edges whose two corners lie on the level, each drawn as a piece of the
 // curve. True when the cell has one.
 bool DrawEdgesOnLevel(const Cell& k, const auto& onLevel, const SegmentSink& segment) {
-  const Point a{k.x, k.y}, b{k.xStep + k.x, k.y}, c{k.x, k.y + k.yStep}, d{k.xStep + k.x, k.y + k.yStep};
+  const auto [a, b, c, d] = Corners(k);
   bool drawn = false;
   const auto edge = [&](double u, double v, const Point& from, const Point& to) {
     if (!onLevel(u) || !onLevel(v)) return;
@@ -60,28 +76,47 @@ bool DrawEdgesOnLevel(const Cell& k, const auto& onLevel, const SegmentSink& seg
   return drawn;
 }
 
-// The implicit plot's points in a cell without such an edge: the bottom and top edges give a
-// crossing where the corner values change sign, else a corner on the level, the left one first;
-// the left and right edges give only crossings. A corner near a level that the curve only
+// In a cell with an edge on the curve, each crossing of a sign change (bottom, top, left, right)
+// is joined to the nearest corner that lies on the curve, the first of A, B, C, D on a tie: the
+// curve that leaves the edge's grid line is drawn from it.
+void JoinCrossingsToCorners(const Cell& k, double level, const auto& onLevel, const SegmentSink& segment) {
+  const std::array<Point, 4> corners = Corners(k);
+  const double values[4] = {k.a, k.b, k.c, k.d};
+  const auto join = [&](const Point& p) {
+    int nearest = -1;  // the edge on the curve puts two corners on it
+    for (int m = 0; m < 4; ++m)
+      if (onLevel(values[m]) && (nearest < 0 || Distance2(p, corners[m]) < Distance2(p, corners[nearest]))) nearest = m;
+    segment(p.x, p.y, corners[nearest].x, corners[nearest].y);
+  };
+  if (ChangesSign(level, k.a, k.b)) join(BottomCrossing(k, level));
+  if (ChangesSign(level, k.c, k.d)) join(TopCrossing(k, level));
+  if (ChangesSign(level, k.a, k.c)) join(LeftCrossing(k, level));
+  if (ChangesSign(level, k.b, k.d)) join(RightCrossing(k, level));
+}
+
+// The implicit plot's points in a cell without an edge on the curve: the bottom and top edges
+// give a crossing where the corner values change sign, else a corner on the level, the left one
+// first; the left and right edges give only crossings. A corner near a level that the curve only
 // touches still makes a point.
 int TolerancePoints(const Cell& k, double level, const auto& onLevel, Point p[4]) {
+  const auto [a, b, c, d] = Corners(k);
   int n = 0;
-  if (Checked((k.a - level) * (k.b - level)) < 0) {
-    p[n++] = {Crossing(level, k.a, k.b, k.xStep) + k.x, k.y};
+  if (ChangesSign(level, k.a, k.b)) {
+    p[n++] = BottomCrossing(k, level);
   } else if (onLevel(k.a)) {
-    p[n++] = {k.x, k.y};
+    p[n++] = a;
   } else if (onLevel(k.b)) {
-    p[n++] = {k.xStep + k.x, k.y};
+    p[n++] = b;
   }
-  if (Checked((k.c - level) * (k.d - level)) < 0) {
-    p[n++] = {Crossing(level, k.c, k.d, k.xStep) + k.x, k.y + k.yStep};
+  if (ChangesSign(level, k.c, k.d)) {
+    p[n++] = TopCrossing(k, level);
   } else if (onLevel(k.c)) {
-    p[n++] = {k.x, k.y + k.yStep};
+    p[n++] = c;
   } else if (onLevel(k.d)) {
-    p[n++] = {k.xStep + k.x, k.y + k.yStep};
+    p[n++] = d;
   }
-  if (Checked((k.a - level) * (k.c - level)) < 0) p[n++] = {k.x, k.y + Crossing(level, k.a, k.c, k.yStep)};
-  if (Checked((k.b - level) * (k.d - level)) < 0) p[n++] = {k.xStep + k.x, k.y + Crossing(level, k.b, k.d, k.yStep)};
+  if (ChangesSign(level, k.a, k.c)) p[n++] = LeftCrossing(k, level);
+  if (ChangesSign(level, k.b, k.d)) p[n++] = RightCrossing(k, level);
   return n;
 }
 
@@ -146,7 +181,9 @@ void TraceLevelRow(const NodeGrid& g, int j, double level, const CornerRule& rul
     int n = 0;
     if (rule.sides) {
       n = SideCrossings(cell, level, p);
-    } else if (!DrawEdgesOnLevel(cell, onLevel, segment)) {
+    } else if (DrawEdgesOnLevel(cell, onLevel, segment)) {
+      JoinCrossingsToCorners(cell, level, onLevel, segment);
+    } else {
       n = TolerancePoints(cell, level, onLevel, p);
     }
     JoinPoints(p, n, rule.sides, segment);

@@ -43,11 +43,13 @@ using SegmentSink = std::function<void(double xa, double ya, double xb, double y
 // The pieces of one level in the cells of grid row j (0 .. NumY - 1), left to right, each cell's
 // edges taken bottom, top, left, right. Sides: every edge whose corners lie on different sides
 // gives a crossing, on the corner itself when it equals the level. Tolerance: an edge whose two
-// corners lie on the level is a piece of it, and a cell with such edges draws them and nothing
-// else; in another cell the bottom and top edges give a crossing where the corner values change
-// sign, otherwise a corner on the level (the left one first), and the left and right edges only
-// crossings. Two points make one segment; four points are joined bottom to the nearer of left
-// and right (right on a tie), top to the other. VarValue holds the x of each cell's left edge.
+// corners lie on the level is a piece of it, and a cell with such edges draws them, then joins
+// each crossing where the corner values change sign to the nearest corner on the level (the
+// first of lower left, lower right, upper left, upper right on a tie); in another cell the bottom
+// and top edges give a crossing where the corner values change sign, otherwise a corner on the
+// level (the left one first), and the left and right edges only crossings. Two points make one
+// segment; four points are joined bottom to the nearer of left and right (right on a tie), top to
+// the other. VarValue holds the x of each cell's left edge.
 void TraceLevelRow(const NodeGrid& grid, int j, double level, const CornerRule& rule, const SegmentSink& segment);
 
 // The implicit plot's curve search: the level 0 in every row, corners within the tolerance.

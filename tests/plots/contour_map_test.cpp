@@ -11,6 +11,7 @@
 #include "plots/colour_shading.h"
 #include "plots/contour_map.h"
 #include "plots/level_grid.h"
+#include "tests/plots/segments.h"
 #include "tests/plots/unit_grid.h"
 
 namespace {
@@ -18,21 +19,10 @@ namespace {
 using Platform::DrawCall;
 using Platform::Rgb;
 using K = DrawCall::Kind;
+using TestSupport::ExpectSegments;
+using TestSupport::kComputedTolerance;
 using TestSupport::MakeGrid;
-
-struct Segment {
-  double xa, ya, xb, yb;
-};
-
-void ExpectSegments(const std::vector<Segment>& got, const std::vector<Segment>& expected, const char* name) {
-  ASSERT_EQ(got.size(), expected.size()) << name;
-  for (size_t k = 0; k < got.size(); ++k) {
-    EXPECT_NEAR(got[k].xa, expected[k].xa, 1e-12) << name;
-    EXPECT_NEAR(got[k].ya, expected[k].ya, 1e-12) << name;
-    EXPECT_NEAR(got[k].xb, expected[k].xb, 1e-12) << name;
-    EXPECT_NEAR(got[k].yb, expected[k].yb, 1e-12) << name;
-  }
-}
+using TestSupport::Segment;
 
 std::vector<Segment> TraceOneCell(double a, double b, double c, double d, double level, const Plots::CornerRule& rule) {
   const double corners[2][2] = {{a, c}, {b, d}};
@@ -71,7 +61,8 @@ TEST(TraceLevelRow, SidesOfTheContourMap) {
       {"saddle, tie goes right", 3, 1, 1, 3, 2, {{0.5, 0, 1, 0.5}, {0.5, 1, 0, 0.5}}},
       {"saddle, left is nearer", 2.9, 0.9, 0.9, 2.9, 2, {{0.45, 0, 0, 0.45}, {0.55, 1, 1, 0.55}}},
   };
-  for (const auto& c : cases) ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, c.level, kSides), c.segments, c.name);
+  for (const auto& c : cases)
+    ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, c.level, kSides), c.segments, c.name, kComputedTolerance);
 }
 
 TEST(TraceLevelRow, TheSameCellsUnderTheImplicitPlotsTolerance) {
@@ -82,15 +73,18 @@ TEST(TraceLevelRow, TheSameCellsUnderTheImplicitPlotsTolerance) {
   } cases[] = {
       {"upper right corner on the level", 1, 3, 1, 2, {{0.5, 0, 1, 1}}, {{0.5, 0, 1, 1}}},
       {"corners within the tolerance", 2.0005, 3, 2.0009, 3, {}, {{0, 0, 0, 1}}},
-      // An edge within the tolerance is the curve itself, and the cell draws nothing else.
-      {"an edge within the tolerance", 2.00048828125, 1.99951171875, 3, 1, {{0.5, 0, 0.5, 1}}, {{0, 0, 1, 0}}},
+      // An edge within the tolerance is the curve itself; the cell's crossings are joined to its
+      // nearest corner on the level, the lower left on a tie.
+      {"an edge within the tolerance", 2.00048828125, 1.99951171875, 3, 1, {{0.5, 0, 0.5, 1}},
+       {{0, 0, 1, 0}, {0.5, 0, 0, 0}, {0.5, 1, 0, 0}}},
       {"two edges on the level", 2, 2, 2, 3, {}, {{0, 0, 1, 0}, {0, 0, 0, 1}}},
       // A level touched at two corners without a crossing.
       {"a level touched at opposite corners", 2, 3, 3, 2, {}, {{0, 0, 1, 1}}},
   };
   for (const auto& c : cases) {
-    ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, 2, kSides), c.sides, c.name);
-    ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, 2, kWithinTolerance), c.withinTolerance, c.name);
+    ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, 2, kSides), c.sides, c.name, kComputedTolerance);
+    ExpectSegments(TraceOneCell(c.a, c.b, c.c, c.d, 2, kWithinTolerance), c.withinTolerance, c.name,
+                   kComputedTolerance);
   }
 }
 
@@ -117,7 +111,8 @@ TEST(TraceContourLevels, NodesOnTheLineXPlusYEqualsTwo) {
   // (1, 1) meets the line at that node only, and the cells above it lie wholly above the level.
   auto grid = MakeGrid(4, 4, [](int i, int j) { return double(i + j); });
   int rows = 0;
-  ExpectSegments(TraceLevels(*grid, {2, 2, 1}, rows), {{1, 1, 1, 1}, {2, 0, 1, 1}, {1, 1, 0, 2}}, "x+y level 2");
+  ExpectSegments(TraceLevels(*grid, {2, 2, 1}, rows), {{1, 1, 1, 1}, {2, 0, 1, 1}, {1, 1, 0, 2}}, "x+y level 2",
+                 kComputedTolerance);
   EXPECT_EQ(rows, 4);
 }
 
@@ -138,7 +133,7 @@ TEST(TraceContourLevels, LevelsFromLoByDistUpToHi) {
     int rows = 0;
     const std::vector<Segment> found = TraceLevels(*grid, {c.lo, c.hi, c.dist}, rows);
     ASSERT_EQ(found.size(), c.levels.size()) << c.lo << " " << c.hi;
-    for (size_t k = 0; k < found.size(); ++k) EXPECT_DOUBLE_EQ(found[k].xa, (c.levels[k] + 100) / 200);
+    for (size_t k = 0; k < found.size(); ++k) EXPECT_DOUBLE_EQ(found[k].a.x, (c.levels[k] + 100) / 200);
     EXPECT_EQ(rows, int(c.levels.size()));
   }
 }

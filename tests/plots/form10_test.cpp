@@ -17,6 +17,7 @@
 #include "plots/Form10.h"
 #include "plots/Form11.h"
 #include "plots/Form19.h"
+#include "tests/plots/segments.h"
 #include "tests/window_test_support.h"
 
 namespace {
@@ -24,7 +25,10 @@ namespace {
 using Platform::DrawCall;
 using Platform::Rgb;
 using TestSupport::Click;
+using TestSupport::ExpectSegments;
 using TestSupport::LabelText;
+using TestSupport::Point;
+using TestSupport::Segment;
 using TestSupport::Type;
 using K = DrawCall::Kind;
 
@@ -35,10 +39,6 @@ struct Axis {
   const char* from;
   const char* to;
   const char* num;
-};
-
-struct Point {
-  double x, y;
 };
 
 class Form10Test : public TestSupport::WindowTest {
@@ -79,26 +79,8 @@ class Form10Test : public TestSupport::WindowTest {
     Click(form_, "Command3");
   }
 
-  // The ends of the blue segments, in the coordinates of the function.
-  std::vector<std::pair<Point, Point>> Segments() const {
-    const Plots::NodeGrid& g = form_->Grid;
-    const double sx = g.XMax - g.XMin, sy = g.YMax - g.YMin;
-    std::vector<std::pair<Point, Point>> segments;
-    for (const DrawCall& c : recorder_.Lines(kBlue))
-      segments.push_back({{g.XMin + c.x1 * sx, g.YMin + (1 - c.y1) * sy}, {g.XMin + c.x2 * sx, g.YMin + (1 - c.y2) * sy}});
-    return segments;
-  }
-  // The blue segments, in drawing order, against a table.
-  void ExpectSegments(const std::vector<std::pair<Point, Point>>& expected, const char* name) const {
-    const auto got = Segments();
-    ASSERT_EQ(got.size(), expected.size()) << name;
-    for (size_t k = 0; k < got.size(); ++k) {
-      const auto& [a, b] = got[k];
-      const auto& [ea, eb] = expected[k];
-      for (auto [value, want] : {std::pair{a.x, ea.x}, {a.y, ea.y}, {b.x, eb.x}, {b.y, eb.y}})
-        EXPECT_NEAR(value, want, 1e-6) << name << " " << k;
-    }
-  }
+  // The blue segments drawn, in the coordinates of the function.
+  std::vector<Segment> Segments() const { return TestSupport::SegmentsOnGrid(recorder_.Lines(kBlue), form_->Grid); }
   int Count(K kind) const {
     int n = 0;
     for (const DrawCall& c : recorder_.calls) n += c.kind == kind;
@@ -260,7 +242,7 @@ TEST_F(Form10Test, FourRingsAroundTheOrigin) {
 TEST_F(Form10Test, LevelsThroughGridNodesAreDrawnWhole) {
   // x - y = 0, cell by cell from the bottom: each cell above the diagonal meets it at one node,
   // where both of its crossings lie.
-  std::vector<std::pair<Point, Point>> diagonal;
+  std::vector<Segment> diagonal;
   for (int k = 0; k < 8; ++k) {
     const double a = -1 + 0.25 * k;
     if (k > 0) diagonal.push_back({{a, a}, {a, a}});
@@ -268,20 +250,20 @@ TEST_F(Form10Test, LevelsThroughGridNodesAreDrawnWhole) {
   }
   // x * y = 0: both axes, each piece drawn by the cell beside it where x * y is negative, except
   // in the two cells at the origin whose crossings lie on adjacent edges.
-  const std::vector<std::pair<Point, Point>> axes = {
+  const std::vector<Segment> axes = {
       {{0, -1}, {0, -0.75}},     {{0, -0.75}, {0, -0.5}},  {{0, -0.5}, {0, -0.25}},  {{0, -0.25}, {0.25, 0}},
       {{0.25, 0}, {0.5, 0}},     {{0.5, 0}, {0.75, 0}},    {{0.75, 0}, {1, 0}},      {{-1, 0}, {-0.75, 0}},
       {{-0.75, 0}, {-0.5, 0}},   {{-0.5, 0}, {-0.25, 0}},  {{0, 0.25}, {-0.25, 0}},  {{0, 0.25}, {0, 0.5}},
       {{0, 0.5}, {0, 0.75}},     {{0, 0.75}, {0, 1}}};
   const struct {
     const char* expression;
-    const std::vector<std::pair<Point, Point>>& segments;
+    const std::vector<Segment>& segments;
   } cases[] = {{"x-y", diagonal}, {"x*y", axes}};
   for (const auto& c : cases) {
     recorder_.calls.clear();
     Calc(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
     Plot("0", "1", "5");
-    ExpectSegments(c.segments, c.expression);
+    ExpectSegments(Segments(), c.segments, c.expression, TestSupport::kDrawnTolerance);
   }
 }
 
@@ -312,6 +294,23 @@ TEST_F(Form10Test, ALevelBoxReadWithAMessageEndsPlotAfterIt) {
     EXPECT_EQ(TestSupport::ErrorWindowText(), Module1::MessageText(11).data()) << lo << " " << hi;
     EXPECT_TRUE(recorder_.calls.empty()) << lo << " " << hi;
   }
+}
+
+TEST_F(Form10Test, ALevelBoundBeyondTheDoubleRangeShowsTheOverflowBox) {
+  const std::vector<std::pair<std::string, std::string>> overflow = {{"Overflow", "TANDRO"}};
+  Calc("x^2+y^2", {"-2", "2", "20"}, {"-2", "2", "20"});
+  for (const auto& [lo, hi] : {std::pair{"1E400", "4"}, std::pair{"1", "-1E400"}}) {
+    TestSupport::Dialogs() = {};
+    recorder_.calls.clear();
+    Plot(lo, hi, "1");
+    EXPECT_EQ(TestSupport::Dialogs().messageBoxes, overflow) << lo << " " << hi;
+    EXPECT_TRUE(recorder_.calls.empty()) << lo << " " << hi;
+    EXPECT_TRUE(Map().isVisible());
+  }
+  // As a range box of Calc does.
+  TestSupport::Dialogs() = {};
+  Calc("x^2+y^2", {"1E400", "2", "20"}, {"-2", "2", "20"});
+  EXPECT_EQ(TestSupport::Dialogs().messageBoxes, overflow);
 }
 
 TEST_F(Form10Test, PlotBeforeAnyCalcEndsQuietlyOnTheClearedMap) {

@@ -17,15 +17,14 @@
 #include "platform/printer.h"
 #include "plots/Form18.h"
 #include "plots/level_grid.h"
+#include "tests/plots/segments.h"
 #include "tests/window_test_support.h"
 
 namespace {
 
 using Platform::DrawCall;
-
-struct Segment {
-  double xa, ya, xb, yb;
-};
+using TestSupport::ExpectSegments;
+using TestSupport::Segment;
 
 // ---- The cell search ----
 
@@ -59,8 +58,16 @@ TEST(SearchCurve, OneCell) {
       {"corner on the level", 0, 1, -1, 1, {{0, 0, 0.5, 1}}},
       {"corners within the tolerance", 0.0005, 1, 0.0009, 1, {{0, 0, 0, 1}}},
       // An edge whose corners both lie within the tolerance is the curve: the cell draws its
-      // edges on the curve and nothing else.
-      {"an edge on the curve", 0.0005, -0.0005, 1, -1, {{0, 0, 1, 0}}},
+      // edges on the curve, then joins each crossing of a sign change to the nearest corner on
+      // the curve, the first of lower left, lower right, upper left, upper right on a tie.
+      {"a crossing nearer the left end of an edge on the curve", 0, 0, -1, 3, {{0, 0, 1, 0}, {0.25, 1, 0, 0}}},
+      {"a crossing nearer its right end", 0, 0, -3, 1, {{0, 0, 1, 0}, {0.75, 1, 1, 0}}},
+      {"a crossing halfway", 0, 0, -1, 1, {{0, 0, 1, 0}, {0.5, 1, 0, 0}}},
+      {"a crossing below the top edge", 1, -3, 0, 0, {{0, 1, 1, 1}, {0.25, 0, 0, 1}}},
+      {"a crossing beside the left edge", 0, -1, 0, 3, {{0, 0, 0, 1}, {1, 0.25, 0, 0}}},
+      // The edge's own sign change lies on the edge itself.
+      {"an edge on the curve with a sign change", 0.0005, -0.0005, 1, -1,
+       {{0, 0, 1, 0}, {0.5, 0, 0, 0}, {0.5, 1, 0, 0}}},
       {"two edges on the curve", 0, 0, 0, 1, {{0, 0, 1, 0}, {0, 0, 0, 1}}},
       {"zero everywhere", 0, 0, 0, 0, {{0, 0, 1, 0}, {0, 1, 1, 1}, {0, 0, 0, 1}, {1, 0, 1, 1}}},
       {"one corner alone", 1, 1, 1, 0.0005, {}},
@@ -70,16 +77,8 @@ TEST(SearchCurve, OneCell) {
       {"saddle, tie goes right", 1, -1, -1, 1, {{0.5, 0, 1, 0.5}, {0.5, 1, 0, 0.5}}},
       {"saddle, left is nearer", 0.9, -1.1, -1.1, 0.9, {{0.45, 0, 0, 0.45}, {0.55, 1, 1, 0.55}}},
   };
-  for (const auto& c : cases) {
-    const std::vector<Segment> got = SearchOneCell(c.a, c.b, c.c, c.d);
-    ASSERT_EQ(got.size(), c.segments.size()) << c.name;
-    for (size_t k = 0; k < got.size(); ++k) {
-      EXPECT_NEAR(got[k].xa, c.segments[k].xa, 1e-12) << c.name;
-      EXPECT_NEAR(got[k].ya, c.segments[k].ya, 1e-12) << c.name;
-      EXPECT_NEAR(got[k].xb, c.segments[k].xb, 1e-12) << c.name;
-      EXPECT_NEAR(got[k].yb, c.segments[k].yb, 1e-12) << c.name;
-    }
-  }
+  for (const auto& c : cases)
+    ExpectSegments(SearchOneCell(c.a, c.b, c.c, c.d), c.segments, c.name, TestSupport::kComputedTolerance);
 }
 
 TEST(SearchCurve, OverflowingProductIsARunTimeFailure) {
@@ -127,31 +126,14 @@ class Form18Test : public TestSupport::WindowTest {
 
   // The blue segments drawn, in the coordinates of the function.
   std::vector<Segment> Segments() const {
-    const Plots::NodeGrid& g = form_->Grid;
-    const double sx = g.XMax - g.XMin, sy = g.YMax - g.YMin;
-    std::vector<Segment> segments;
-    for (const DrawCall& c : recorder_.Lines(Platform::Rgb(0, 0, 255)))
-      segments.push_back({g.XMin + c.x1 * sx, g.YMin + (1 - c.y1) * sy, g.XMin + c.x2 * sx,
-                          g.YMin + (1 - c.y2) * sy});
-    return segments;
-  }
-
-  // The blue segments, in drawing order, against a table.
-  void ExpectSegments(const std::vector<Segment>& expected, const char* name) const {
-    const std::vector<Segment> got = Segments();
-    ASSERT_EQ(got.size(), expected.size()) << name;
-    for (size_t k = 0; k < got.size(); ++k) {
-      EXPECT_NEAR(got[k].xa, expected[k].xa, 1e-6) << name << " " << k;
-      EXPECT_NEAR(got[k].ya, expected[k].ya, 1e-6) << name << " " << k;
-      EXPECT_NEAR(got[k].xb, expected[k].xb, 1e-6) << name << " " << k;
-      EXPECT_NEAR(got[k].yb, expected[k].yb, 1e-6) << name << " " << k;
-    }
+    return TestSupport::SegmentsOnGrid(recorder_.Lines(Platform::Rgb(0, 0, 255)), form_->Grid);
   }
 
   // A segment with its ends rounded to 1e-5, the lower end first.
   using Piece = std::array<long, 4>;
   static Piece PieceOf(const Segment& s) {
-    const Piece p{std::lround(s.xa * 1e5), std::lround(s.ya * 1e5), std::lround(s.xb * 1e5), std::lround(s.yb * 1e5)};
+    const Piece p{std::lround(s.a.x * 1e5), std::lround(s.a.y * 1e5), std::lround(s.b.x * 1e5),
+                  std::lround(s.b.y * 1e5)};
     return std::pair{p[2], p[3]} < std::pair{p[0], p[1]} ? Piece{p[2], p[3], p[0], p[1]} : p;
   }
   // How often each piece is drawn.
@@ -161,12 +143,36 @@ class Form18Test : public TestSupport::WindowTest {
     return counts;
   }
 
+  // The ends of the pieces drawn that neither lie on the border of the rectangle nor meet another
+  // piece, at its end or along it (to 1e-5).
+  std::vector<std::pair<long, long>> LooseEnds() const {
+    const Plots::NodeGrid& g = form_->Grid;
+    const auto onBorder = [&g](double x, double y) {
+      return std::lround(x * 1e5) == std::lround(g.XMin * 1e5) || std::lround(x * 1e5) == std::lround(g.XMax * 1e5) ||
+             std::lround(y * 1e5) == std::lround(g.YMin * 1e5) || std::lround(y * 1e5) == std::lround(g.YMax * 1e5);
+    };
+    // The distance from (x, y) to the piece, in units of 1e-5.
+    const auto distance = [](double x, double y, const Piece& q) {
+      const double dx = double(q[2] - q[0]), dy = double(q[3] - q[1]);
+      const double t = std::clamp(((x - q[0]) * dx + (y - q[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      return std::hypot(x - (q[0] + t * dx), y - (q[1] + t * dy));
+    };
+    std::vector<std::pair<long, long>> loose;
+    const std::map<Piece, int> pieces = PieceCounts();
+    for (const auto& [piece, count] : pieces)
+      for (const auto& [x, y] : {std::pair{piece[0], piece[1]}, std::pair{piece[2], piece[3]}}) {
+        bool meets = onBorder(x * 1e-5, y * 1e-5);
+        for (const auto& [other, n] : pieces) meets = meets || (other != piece && distance(x, y, other) <= 1);
+        if (!meets) loose.push_back({x, y});
+      }
+    return loose;
+  }
+
   // How often each segment end occurs, ends closer than 1e-5 taken as one point.
   static std::map<std::pair<long, long>, int> EndCounts(const std::vector<Segment>& segments) {
     std::map<std::pair<long, long>, int> counts;
     for (const Segment& s : segments)
-      for (auto [x, y] : {std::pair{s.xa, s.ya}, std::pair{s.xb, s.yb}})
-        ++counts[{std::lround(x * 1e5), std::lround(y * 1e5)}];
+      for (const TestSupport::Point& p : {s.a, s.b}) ++counts[{std::lround(p.x * 1e5), std::lround(p.y * 1e5)}];
     return counts;
   }
 
@@ -219,8 +225,8 @@ TEST_F(Form18Test, RingOnTwentyDivisionsWithFrame) {
   const std::vector<Segment> segments = Segments();
   EXPECT_EQ(segments.size(), 28u);
   for (const Segment& s : segments) {
-    EXPECT_NEAR(std::hypot(s.xa, s.ya), 1, 0.005);
-    EXPECT_NEAR(std::hypot(s.xb, s.yb), 1, 0.005);
+    EXPECT_NEAR(std::hypot(s.a.x, s.a.y), 1, 0.005);
+    EXPECT_NEAR(std::hypot(s.b.x, s.b.y), 1, 0.005);
   }
   // A closed ring: every end is shared by exactly two segments.
   for (const auto& [point, count] : EndCounts(segments)) EXPECT_EQ(count, 2);
@@ -234,7 +240,7 @@ TEST_F(Form18Test, AHeadDrawsTheSameCurve) {
   const std::vector<Segment> headed = Segments();
   ASSERT_EQ(headed.size(), plain.size());
   ASSERT_FALSE(plain.empty());
-  for (size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(headed[k].xa, plain[k].xa);
+  for (size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(headed[k].a.x, plain[k].a.x);
 }
 
 TEST_F(Form18Test, NodesGetFifteenDigitValues) {
@@ -311,27 +317,55 @@ TEST_F(Form18Test, CurvesThroughCellsAndNodesOnADiagonal) {
   for (const auto& c : cases) {
     recorder_.calls.clear();
     Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
-    ExpectSegments(c.segments, c.expression);
+    ExpectSegments(Segments(), c.segments, c.expression, TestSupport::kDrawnTolerance);
   }
 }
 
 TEST_F(Form18Test, CurvesAlongGridLinesAreDrawnWhole) {
-  // Each piece of the axes y = 0 (and for x*y x = 0) is drawn by the cell on either side of it,
-  // and nothing else is drawn.
-  std::map<Piece, int> xAxis, bothAxes;
+  // Each piece of the axis y = 0 (x = 0, both for x*y) is drawn by the cell on either side of
+  // it, and nothing else is drawn.
+  std::map<Piece, int> xAxis, yAxis, bothAxes;
   for (int k = 0; k < 8; ++k) {
     const double a = -1 + 0.25 * k;
     xAxis[PieceOf({a, 0, a + 0.25, 0})] = bothAxes[PieceOf({a, 0, a + 0.25, 0})] = 2;
-    bothAxes[PieceOf({0, a, 0, a + 0.25})] = 2;
+    yAxis[PieceOf({0, a, 0, a + 0.25})] = bothAxes[PieceOf({0, a, 0, a + 0.25})] = 2;
   }
   const struct {
     const char* expression;
     const std::map<Piece, int>& pieces;
-  } cases[] = {{"y", xAxis}, {"x*y", bothAxes}};
+  } cases[] = {{"y", xAxis}, {"x", yAxis}, {"x*y", bothAxes}};
   for (const auto& c : cases) {
     recorder_.calls.clear();
     Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
     EXPECT_EQ(PieceCounts(), c.pieces) << c.expression;
+  }
+}
+
+TEST_F(Form18Test, ACurveCrossingACellBesideAGridLineCurveMeetsIt) {
+  // x*(y-0.3): the line x = 0 runs along grid lines and is drawn by the cells on both sides of
+  // it; y = 0.3 crosses the cells, and in the two cells beside x = 0 its crossing is joined to
+  // their nearest node on the curve, (0, 0.25). y*(x-0.1): the same with the axes turned, x = 0.1
+  // joined to the origin from the two cells beside y = 0.
+  std::map<Piece, int> lines03, lines01;
+  for (int k = 0; k < 8; ++k) {
+    const double a = -1 + 0.25 * k;
+    lines03[PieceOf({0, a, 0, a + 0.25})] = 2;
+    lines01[PieceOf({a, 0, a + 0.25, 0})] = 2;
+    if (k == 3 || k == 4) continue;  // the cells beside the grid line
+    lines03[PieceOf({a, 0.3, a + 0.25, 0.3})] = 1;
+    lines01[PieceOf({0.1, a, 0.1, a + 0.25})] = 1;
+  }
+  lines03[PieceOf({-0.25, 0.3, 0, 0.25})] = lines03[PieceOf({0.25, 0.3, 0, 0.25})] = 1;
+  lines01[PieceOf({0.1, -0.25, 0, 0})] = lines01[PieceOf({0.1, 0.25, 0, 0})] = 1;
+  const struct {
+    const char* expression;
+    const std::map<Piece, int>& pieces;
+  } cases[] = {{"x*(y-0.3)", lines03}, {"y*(x-0.1)", lines01}};
+  for (const auto& c : cases) {
+    recorder_.calls.clear();
+    Go(c.expression, {"-1", "1", "8"}, {"-1", "1", "8"});
+    EXPECT_EQ(PieceCounts(), c.pieces) << c.expression;
+    EXPECT_TRUE(LooseEnds().empty()) << c.expression;
   }
 }
 
