@@ -50,10 +50,7 @@ int16_t ParsePelmirTable(std::string_view text, PelmirTable& table) try {
   if (fields.Next() != "PELMIR") return kFileFormat;
   // The column and row counts: a file that ends before either is cut short, a read failure.
   std::string header[2];
-  for (std::string& field : header) {
-    if (fields.AtEnd()) return kReadFailure;
-    field = fields.Next();
-  }
+  if (!fields.NextFields(header)) return kReadFailure;
   int16_t columns = 0, count = 0;
   const bool columnsRead = ReadCount(header[0], columns);
   const bool countRead = ReadCount(header[1], count);

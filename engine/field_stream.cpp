@@ -70,4 +70,12 @@ const std::string& FieldStream::Next() {
   return field_;
 }
 
+bool FieldStream::NextFields(std::span<std::string> fields) {
+  for (std::string& field : fields) {
+    if (AtEnd()) return false;
+    field = Next();
+  }
+  return !Failed();
+}
+
 }  // namespace Module1

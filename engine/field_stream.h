@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ class FieldStream {
   bool AtEnd() { return Peek() < 0; }
   // The next field (empty at the end); valid until the next call.
   const std::string& Next();
+  // The next fields.size() fields, one into each; false when the text ends, or reading fails,
+  // before the last of them is read.
+  bool NextFields(std::span<std::string> fields);
   // Reading the file failed somewhere (what was read before stays read).
   bool Failed() const { return failed_; }
 

@@ -122,3 +122,32 @@ TEST(FieldStreamTest, HoldsOnePieceOfTheSourceAtATime) {
   EXPECT_EQ(handedOut, text.size());
   EXPECT_EQ(largestAsk, FieldStream::kPieceSize);
 }
+
+TEST(FieldStreamTest, NextFieldsReadsAHeaderOrSaysItIsCutShort) {
+  const struct {
+    std::string text;
+    bool read;
+    Strings fields;
+  } cases[] = {
+      {"a\r\nb\r\nc", true, {"a", "b"}},
+      {"a\r\nb\r\n", true, {"a", "b"}},
+      {"a\r\n\r\n", true, {"a", ""}},
+      {"a\r\n", false, {"a", ""}},  // the text ends before the second field
+      {"", false, {"", ""}},
+  };
+  for (const auto& c : cases) {
+    FieldStream stream(Module1::ViewSource(c.text));
+    std::string fields[2];
+    EXPECT_EQ(stream.NextFields(fields), c.read) << c.text;
+    EXPECT_EQ(Strings(std::begin(fields), std::end(fields)), c.fields) << c.text;
+  }
+  // A read that fails within the fields asked for.
+  FieldStream failing([calls = 0](char* buffer, size_t) mutable -> std::ptrdiff_t {
+    if (++calls > 1) return -1;
+    buffer[0] = 'a', buffer[1] = '\n', buffer[2] = 'b';
+    return 3;
+  });
+  std::string fields[2];
+  EXPECT_FALSE(failing.NextFields(fields));
+  EXPECT_TRUE(failing.Failed());
+}
