@@ -59,6 +59,7 @@ int16_t ParsePelmirTable(std::string_view text, PelmirTable& table) try {
   int previous = 0;
   for (int d = 0; d < columns; ++d) {
     const int read = ReadColumn(fields, count, table, Module1::kRecColumns[d]);
+    if (fields.Failed()) return kReadFailure;
     if (read < count && read < kMaxPoints) return kRecordCount;
     if (d > 0 && read != previous) return kRecordCount;
     previous = read;

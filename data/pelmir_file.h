@@ -28,7 +28,8 @@ struct PelmirTable {
   std::array<Module1::RecPoint, kMaxPoints + 1> Points{};  // used from 1, as the store
 };
 
-// A table that ends before its column and row counts, or with a value beyond single precision:
+// A table that ends before its column and row counts, with a field after its marker longer than
+// a field is read (Module1::FieldStream::kFieldLimit) or with a value beyond single precision:
 // refused without a message.
 inline constexpr int16_t kReadFailure = -1;
 

@@ -42,7 +42,8 @@ std::vector<std::string> TdrLines(std::span<const float> samples, double t0, dou
 int16_t ParseTdr(Module1::ByteSource source, TdrRecord& record) try {
   using namespace Module1::Msg;
   Module1::FieldStream fields(std::move(source));
-  if (fields.Next() != "TANDRO") return fields.Failed() ? kReadFailure : kFileFormat;
+  // A first field too long to read is no marker either.
+  if (fields.Next() != "TANDRO") return fields.SourceFailed() ? kReadFailure : kFileFormat;
   // The count and the range: a file that ends before any of them is cut short, a read failure.
   std::string header[3];
   if (!fields.NextFields(header)) return kReadFailure;

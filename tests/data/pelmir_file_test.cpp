@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/pelmir_file.h"
+#include "engine/field_stream.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/recordstore.h"
@@ -27,6 +28,9 @@ std::string Table(const std::string& columns, const std::string& count, const st
   lines.insert(lines.end(), cells.begin(), cells.end());
   return Joined(lines);
 }
+
+// "0...05" of `length` characters.
+std::string LongFive(size_t length) { return std::string(length - 1, '0') + "5"; }
 
 std::vector<std::string> Numbers(int from, int count) {
   std::vector<std::string> cells;
@@ -90,6 +94,11 @@ TEST_F(PelmirFileTest, ReadsWhatTheFieldsSay) {
       {"counts rounded half to even", Table("2.5", "1.5", {"1", "2", "3", "4"}), 2, 2, {{1, 3, 9}, {2, 4, 9}}},
       {"a count of 0 reads one field a column", Table("1", "0", {"6"}), 1, 0, {{6, 8, 9}}},
       {"a count of 0 and no values", "PELMIR\r\n1\r\n0", 1, 0, {{7, 8, 9}}},
+      {"values read whole up to the field limit",
+       Table("2", "2", {LongFive(5001), "7", LongFive(Module1::FieldStream::kFieldLimit), LongFive(5001)}), 2, 2,
+       {{5, 5, 9}, {7, 5, 9}}},
+      {"a field beyond the limit after the table is never read",
+       Table("1", "1", {"3", LongFive(Module1::FieldStream::kFieldLimit + 1)}), 1, 1, {{3, 8, 9}}},
   };
   for (const Case& c : cases) {
     FillStore();
@@ -135,6 +144,8 @@ TEST_F(PelmirFileTest, ARefusedTableChangesOnlyTheSourceAndTheErrorFlag) {
       {"marker in other case", Table("1", "1", {"1"}).replace(0, 6, "Pelmir"), kFileFormat},
       {"no marker", "1\r\n1\r\n1\r\n", kFileFormat},
       {"empty file", "", kFileFormat},
+      {"a marker beyond the field limit", Table("1", "1", {"1"}).replace(0, 6, LongFive(Module1::FieldStream::kFieldLimit + 1)),
+       kFileFormat},
       {"no column", Table("0", "1", {"1"}), kRecordTwoColumns},
       {"four columns", Table("4", "1", {"1", "2", "3", "4"}), kRecordTwoColumns},
       {"column count beyond 16 bits", Table("99999", "1", {"1"}), kRecordTwoColumns},
@@ -173,6 +184,34 @@ TEST_F(PelmirFileTest, AValueBeyondSinglePrecisionFailsTheReadWithoutAMessage) {
     EXPECT_EQ(Module1::ErrorText, "");
     EXPECT_EQ(RecordStore.RecCount, 3);
     EXPECT_EQ(RecordStore.RecData[1].x, 7.f);
+  }
+}
+
+TEST_F(PelmirFileTest, AFieldBeyondTheFieldLimitFailsTheReadWithoutAMessage) {
+  const std::string beyond = LongFive(Module1::FieldStream::kFieldLimit + 1);
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"the column count", Table(beyond, "1", {"1"})},
+      {"the row count", Table("1", beyond, {"1"})},
+      {"a value of the first column", Table("2", "2", {"1", beyond, "3", "4"})},
+      {"the last value of the last column", Table("2", "2", {"1", "2", "3", beyond})},
+  };
+  for (const auto& c : cases) {
+    Pelmir::PelmirTable table;
+    EXPECT_EQ(Pelmir::ParsePelmirTable(c.text, table), Pelmir::kReadFailure) << c.what;
+    FillStore();
+    Module1::ErrorFlag = 0;
+    Module1::ErrorText.clear();
+    EXPECT_FALSE(Pelmir::ReadPelmirText(c.text)) << c.what;
+    EXPECT_EQ(RecordStore.RecSource, -1) << c.what;
+    EXPECT_EQ(Module1::ErrorFlag, 0) << c.what;
+    EXPECT_EQ(Module1::ErrorText, "") << c.what;
+    EXPECT_EQ(RecordStore.RecColumns, 2) << c.what;
+    EXPECT_EQ(RecordStore.RecCount, 3) << c.what;
+    EXPECT_EQ(RecordStore.RecData[1].x, 7.f) << c.what;
+    EXPECT_EQ(RecordStore.RecData[1].y, 8.f) << c.what;
   }
 }
 
