@@ -286,6 +286,20 @@ TEST_F(Form23Test, ALongValueLoadsWholeAndOneBeyondTheFieldLimitIsRefusedSilentl
   }
 }
 
+TEST_F(Form23Test, ATableOfManyLongValuesLoadsWhole) {
+  // 20 values of 250,000 characters, 5 MB: read to its last value, which is not cut.
+  std::vector<std::string> lines = {"PELMIR", "1", "20"};
+  for (int k = 1; k <= 20; ++k) lines.push_back(std::string(249999, '0') + std::to_string(k % 9 + 1));
+  Write(Dir() + "/long.plm", TdrOf(lines));
+  Open();
+  Load("long.plm");
+  ASSERT_EQ(Module1::RecordStore.RecSource, 3);
+  EXPECT_EQ(Boxes()[1], "20");
+  EXPECT_EQ(Module1::RecordStore.RecData[1].x, 2.f);
+  EXPECT_EQ(Module1::RecordStore.RecData[20].x, 3.f);
+  EXPECT_TRUE(TestSupport::ErrorWindowText().isEmpty());
+}
+
 TEST_F(Form23Test, ARefusedWaveShowsItsLastFieldAndLeavesTheOtherBoxes) {
   std::string stereo = WaveOf(3);
   stereo[22] = 2;

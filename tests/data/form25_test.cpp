@@ -232,7 +232,7 @@ TEST_F(StatisticsWindowTest, ConstantDataLeavesTheBoxesOfResultsThatDoNotExist) 
 }
 
 TEST_F(StatisticsWindowTest, AStoreWithoutPointsIsRefusedWithTheCountMessage) {
-  ASSERT_TRUE(Pelmir::ReadPelmirText("PELMIR\r\n3\r\n0\r\n1\r\n2\r\n3\r\n"));
+  ASSERT_TRUE(Pelmir::ReadPelmir(Module1::ViewSource("PELMIR\r\n3\r\n0\r\n1\r\n2\r\n3\r\n")));
   ASSERT_EQ(RecordStore.RecCount, 0);
   for (const char* button : {"Command1", "Command2", "Command3", "Command5"}) {
     Form25& w = Open();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/pelmir_file.h"
@@ -38,6 +39,11 @@ std::vector<std::string> Numbers(int from, int count) {
   return cells;
 }
 
+bool Read(std::string_view text) { return Pelmir::ReadPelmir(Module1::ViewSource(text)); }
+int16_t Parse(std::string_view text, Pelmir::PelmirTable& table) {
+  return Pelmir::ParsePelmirTable(Module1::ViewSource(text), table);
+}
+
 class PelmirFileTest : public TestSupport::WindowTest {
  protected:
   // A store that a refused file must leave as it is.
@@ -61,7 +67,7 @@ TEST_F(PelmirFileTest, ATableWrittenReadsBackIntoTheStore) {
   FillStore();
   const std::vector<std::string> lines = Pelmir::PelmirLines(
       3, 4, [](int d, int j) { return std::vector<std::string>{"1.5", "-2", ".25", "abc"}[(d + j) % 4]; });
-  ASSERT_TRUE(Pelmir::ReadPelmirText(Joined(lines)));
+  ASSERT_TRUE(Read(Joined(lines)));
   EXPECT_EQ(RecordStore.RecSource, 3);
   EXPECT_EQ(RecordStore.RecColumns, 3);
   EXPECT_EQ(RecordStore.RecCount, 4);
@@ -102,7 +108,7 @@ TEST_F(PelmirFileTest, ReadsWhatTheFieldsSay) {
   };
   for (const Case& c : cases) {
     FillStore();
-    ASSERT_TRUE(Pelmir::ReadPelmirText(c.text)) << c.what;
+    ASSERT_TRUE(Read(c.text)) << c.what;
     EXPECT_EQ(RecordStore.RecSource, 3) << c.what;
     EXPECT_EQ(RecordStore.RecColumns, c.columns) << c.what;
     EXPECT_EQ(RecordStore.RecCount, c.count) << c.what;
@@ -122,7 +128,7 @@ TEST_F(PelmirFileTest, ALongTableLoadsItsFirst5000Points) {
     const std::vector<std::string> more = Numbers(from, 6000);
     cells.insert(cells.end(), more.begin(), more.end());
   }
-  ASSERT_TRUE(Pelmir::ReadPelmirText(Table("3", "6000", cells)));
+  ASSERT_TRUE(Read(Table("3", "6000", cells)));
   EXPECT_EQ(RecordStore.RecCount, 5000);
   EXPECT_EQ(RecordStore.RecData[5000].x, 5000.f);
   EXPECT_EQ(RecordStore.RecData[5000].y, 15000.f);
@@ -160,7 +166,7 @@ TEST_F(PelmirFileTest, ARefusedTableChangesOnlyTheSourceAndTheErrorFlag) {
     FillStore();
     Module1::ErrorFlag = 0;
     Module1::ErrorText.clear();
-    EXPECT_FALSE(Pelmir::ReadPelmirText(c.text)) << c.what;
+    EXPECT_FALSE(Read(c.text)) << c.what;
     EXPECT_EQ(Module1::ErrorFlag, 1) << c.what;
     EXPECT_EQ(RecordStore.RecSource, -1) << c.what;
     EXPECT_EQ(RecordStore.RecColumns, 2) << c.what;
@@ -169,7 +175,7 @@ TEST_F(PelmirFileTest, ARefusedTableChangesOnlyTheSourceAndTheErrorFlag) {
     EXPECT_EQ(RecordStore.RecData[2].y, 8.f) << c.what;
     EXPECT_EQ(RecordStore.RecData[1].z, 9.f) << c.what;
     Pelmir::PelmirTable table;
-    EXPECT_EQ(Pelmir::ParsePelmirTable(c.text, table), c.message) << c.what;
+    EXPECT_EQ(Parse(c.text, table), c.message) << c.what;
   }
 }
 
@@ -178,7 +184,7 @@ TEST_F(PelmirFileTest, AValueBeyondSinglePrecisionFailsTheReadWithoutAMessage) {
     FillStore();
     Module1::ErrorFlag = 0;
     Module1::ErrorText.clear();
-    EXPECT_FALSE(Pelmir::ReadPelmirText(Table("2", "1", {"1", value}))) << value;
+    EXPECT_FALSE(Read(Table("2", "1", {"1", value}))) << value;
     EXPECT_EQ(RecordStore.RecSource, -1);
     EXPECT_EQ(Module1::ErrorFlag, 0);
     EXPECT_EQ(Module1::ErrorText, "");
@@ -200,11 +206,11 @@ TEST_F(PelmirFileTest, AFieldBeyondTheFieldLimitFailsTheReadWithoutAMessage) {
   };
   for (const auto& c : cases) {
     Pelmir::PelmirTable table;
-    EXPECT_EQ(Pelmir::ParsePelmirTable(c.text, table), Pelmir::kReadFailure) << c.what;
+    EXPECT_EQ(Parse(c.text, table), Pelmir::kReadFailure) << c.what;
     FillStore();
     Module1::ErrorFlag = 0;
     Module1::ErrorText.clear();
-    EXPECT_FALSE(Pelmir::ReadPelmirText(c.text)) << c.what;
+    EXPECT_FALSE(Read(c.text)) << c.what;
     EXPECT_EQ(RecordStore.RecSource, -1) << c.what;
     EXPECT_EQ(Module1::ErrorFlag, 0) << c.what;
     EXPECT_EQ(Module1::ErrorText, "") << c.what;
@@ -212,6 +218,30 @@ TEST_F(PelmirFileTest, AFieldBeyondTheFieldLimitFailsTheReadWithoutAMessage) {
     EXPECT_EQ(RecordStore.RecCount, 3) << c.what;
     EXPECT_EQ(RecordStore.RecData[1].x, 7.f) << c.what;
     EXPECT_EQ(RecordStore.RecData[1].y, 8.f) << c.what;
+  }
+}
+
+TEST_F(PelmirFileTest, AReadFailureAnywhereFailsTheReadWithoutAMessage) {
+  // The file fails after its first `good` bytes: within the marker, the counts, the first and
+  // the last column.
+  const std::string text = Table("2", "3", {"1", "2", "3", "4", "5", "6"});
+  for (size_t good : {size_t{3}, size_t{10}, size_t{15}, text.size() - 3}) {
+    size_t handedOut = 0;
+    const auto failing = [&](char* buffer, size_t) -> std::ptrdiff_t {
+      if (handedOut == good) return -1;
+      buffer[0] = text[handedOut++];
+      return 1;
+    };
+    Pelmir::PelmirTable table;
+    EXPECT_EQ(Pelmir::ParsePelmirTable(failing, table), Pelmir::kReadFailure) << good;
+    FillStore();
+    Module1::ErrorFlag = 0;
+    Module1::ErrorText.clear();
+    handedOut = 0;
+    EXPECT_FALSE(Pelmir::ReadPelmir(failing)) << good;
+    EXPECT_EQ(RecordStore.RecSource, -1) << good;
+    EXPECT_EQ(Module1::ErrorText, "") << good;
+    EXPECT_EQ(RecordStore.RecData[1].x, 7.f) << good;
   }
 }
 
@@ -226,11 +256,11 @@ TEST_F(PelmirFileTest, ATableCutInItsHeaderFailsTheReadWithoutAMessage) {
   };
   for (const char* text : cases) {
     Pelmir::PelmirTable table;
-    EXPECT_EQ(Pelmir::ParsePelmirTable(text, table), Pelmir::kReadFailure) << text;
+    EXPECT_EQ(Parse(text, table), Pelmir::kReadFailure) << text;
     FillStore();
     Module1::ErrorFlag = 0;
     Module1::ErrorText.clear();
-    EXPECT_FALSE(Pelmir::ReadPelmirText(text)) << text;
+    EXPECT_FALSE(Read(text)) << text;
     EXPECT_EQ(RecordStore.RecSource, -1) << text;
     EXPECT_EQ(Module1::ErrorFlag, 0) << text;
     EXPECT_EQ(Module1::ErrorText, "") << text;
@@ -248,7 +278,7 @@ TEST_F(PelmirFileTest, RefusalsShowTheirMessages) {
   };
   for (const auto& [text, message] : cases) {
     Module1::ErrorText.clear();
-    Pelmir::ReadPelmirText(text);
+    Read(text);
     EXPECT_EQ(Module1::ErrorText, message);
   }
 }
