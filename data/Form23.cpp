@@ -191,28 +191,17 @@ void Form23::ReadWaveFile() {
   Text4->setText(NumBox(Module1::RecordStore.RecXMax, Module1::kSingleDigits));
 }
 
-void Form23::ReadPelmirFile() {
-  // A whole table of three columns of 5000 values is far below this; a larger file is read only
-  // this far, and refused by the table's own rules.
-  constexpr size_t kTableReadLimit = 4 << 20;
-  const std::optional<std::string> text = ReadFileStart(FilePath, kTableReadLimit);
-  if (!text) {
-    Module1::RecordStore.RecSource = -1;
-    return;
-  }
-  if (!Pelmir::ReadPelmirText(*text)) return;
-  Text2->setText(NumBox(Module1::RecordStore.RecCount));
-  Text3->setText(NumBox(Module1::RecordStore.RecXMin, Module1::kSingleDigits));
-  Text4->setText(NumBox(Module1::RecordStore.RecXMax, Module1::kSingleDigits));
-}
+void Form23::ReadPelmirFile() { ReadTextFile(Pelmir::ReadPelmir); }
 
-void Form23::ReadTdrFile() {
+void Form23::ReadTdrFile() { ReadTextFile(Tdr::ReadTdr); }
+
+void Form23::ReadTextFile(bool (*read)(Module1::ByteSource)) {
   std::optional<Module1::ByteSource> source = FileByteSource(FilePath);
   if (!source) {
     Module1::RecordStore.RecSource = -1;
     return;
   }
-  if (!Tdr::ReadTdr(std::move(*source))) return;
+  if (!read(std::move(*source))) return;
   Text2->setText(NumBox(Module1::RecordStore.RecCount));
   Text3->setText(NumBox(Module1::RecordStore.RecXMin, Module1::kSingleDigits));
   Text4->setText(NumBox(Module1::RecordStore.RecXMax, Module1::kSingleDigits));

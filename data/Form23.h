@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+#include "engine/field_stream.h"
 #include "platform/captions.h"
 #include "platform/forms.h"
 
@@ -54,6 +55,9 @@ class Form23 : public Forms::FormBase {
   void ReadWaveFile();
   void ReadPelmirFile();
   void ReadTdrFile();
+  // A data table or recorded-data text file, read piece by piece into the store by `read`; on
+  // success the count and the range are shown. A file that cannot be opened sets RecSource -1.
+  void ReadTextFile(bool (*read)(Module1::ByteSource));
   void ListFiles();
 
   QString dirPath_, fileListPath_;

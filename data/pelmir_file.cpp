@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
-#include "engine/field_stream.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/numtext.h"
@@ -44,16 +44,14 @@ std::vector<std::string> PelmirLines(int16_t columns, int16_t rows,
   return lines;
 }
 
-int16_t ParsePelmirTable(std::string_view text, PelmirTable& table) try {
+int16_t ParsePelmirTable(Module1::ByteSource source, PelmirTable& table) try {
   using namespace Module1::Msg;
-  Module1::FieldStream fields(Module1::ViewSource(text));
-  if (fields.Next() != "PELMIR") return kFileFormat;
+  Module1::FieldStream fields(std::move(source));
+  // A first field too long to read is no marker either.
+  if (fields.Next() != "PELMIR") return fields.SourceFailed() ? kReadFailure : kFileFormat;
   // The column and row counts: a file that ends before either is cut short, a read failure.
   std::string header[2];
-  for (std::string& field : header) {
-    if (fields.AtEnd()) return kReadFailure;
-    field = fields.Next();
-  }
+  if (!fields.NextFields(header)) return kReadFailure;
   int16_t columns = 0, count = 0;
   const bool columnsRead = ReadCount(header[0], columns);
   const bool countRead = ReadCount(header[1], count);
@@ -62,6 +60,7 @@ int16_t ParsePelmirTable(std::string_view text, PelmirTable& table) try {
   int previous = 0;
   for (int d = 0; d < columns; ++d) {
     const int read = ReadColumn(fields, count, table, Module1::kRecColumns[d]);
+    if (fields.Failed()) return kReadFailure;
     if (read < count && read < kMaxPoints) return kRecordCount;
     if (d > 0 && read != previous) return kRecordCount;
     previous = read;
@@ -74,10 +73,10 @@ int16_t ParsePelmirTable(std::string_view text, PelmirTable& table) try {
   return kReadFailure;
 }
 
-bool ReadPelmirText(std::string_view text) {
+bool ReadPelmir(Module1::ByteSource source) {
   using namespace Module1;
   const auto table = std::make_unique<PelmirTable>();  // 60 kB: kept off the stack
-  const int16_t refusal = ParsePelmirTable(text, *table);
+  const int16_t refusal = ParsePelmirTable(std::move(source), *table);
   if (refusal != 0) {
     RefuseRecordFile(refusal);
     return false;

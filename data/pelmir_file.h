@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "engine/field_stream.h"
 #include "engine/recordstore.h"
 
 namespace Pelmir {
@@ -28,19 +28,20 @@ struct PelmirTable {
   std::array<Module1::RecPoint, kMaxPoints + 1> Points{};  // used from 1, as the store
 };
 
-// A table that ends before its column and row counts, or with a value beyond single precision:
-// refused without a message.
+// A table that cannot be read to its end, that ends before its column and row counts, with a
+// field after its marker longer than a field is read (Module1::FieldStream::kFieldLimit) or with
+// a value beyond single precision: refused without a message.
 inline constexpr int16_t kReadFailure = -1;
 
-// Reads a table; 0 when the whole table reads, else the number of the message that refuses it:
+// Reads a table piece by piece; 0 when the whole table reads, else the number of the message that refuses it:
 // 39 no exact "PELMIR" marker, 41 a column count other than 1 to 3, 43 a row count that is
 // negative or beyond 16 bits, or a column that ends short or differs in length from the one
 // before it; or kReadFailure. Fields beyond a column's count are read as the next column.
-int16_t ParsePelmirTable(std::string_view text, PelmirTable& table);
+int16_t ParsePelmirTable(Module1::ByteSource source, PelmirTable& table);
 
 // Reads a table into the recorded-data store (RecSource 3, the columns the table has, RecCount).
 // A refused table shows its message and changes only ErrorFlag (1) and RecSource (-1); a
 // table that fails to read changes only RecSource (-1).
-bool ReadPelmirText(std::string_view text);
+bool ReadPelmir(Module1::ByteSource source);
 
 }  // namespace Pelmir

@@ -42,15 +42,13 @@ std::vector<std::string> TdrLines(std::span<const float> samples, double t0, dou
 int16_t ParseTdr(Module1::ByteSource source, TdrRecord& record) try {
   using namespace Module1::Msg;
   Module1::FieldStream fields(std::move(source));
-  if (fields.Next() != "TANDRO") return fields.Failed() ? kReadFailure : kFileFormat;
+  // A first field too long to read is no marker either.
+  if (fields.Next() != "TANDRO") return fields.SourceFailed() ? kReadFailure : kFileFormat;
   // The count and the range: a file that ends before any of them is cut short, a read failure.
   std::string header[3];
-  for (std::string& field : header) {
-    if (fields.AtEnd()) return kReadFailure;
-    field = fields.Next();
-  }
+  if (!fields.NextFields(header)) return kReadFailure;
   int16_t count = 0;
-  if (!ReadCount(header[0], count) || count < 0) return fields.Failed() ? kReadFailure : kRecordCount;
+  if (!ReadCount(header[0], count) || count < 0) return kRecordCount;
   record.XMin = SingleField(header[1]);
   record.XMax = SingleField(header[2]);
   record.Stored = 0;

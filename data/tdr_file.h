@@ -26,8 +26,9 @@ struct TdrRecord {
   std::array<float, kMaxPoints + 1> Values{};  // from 1, as the store
 };
 
-// A file that cannot be read to its end, that ends before its count and range, or with a number
-// beyond single precision: refused without a message.
+// A file that cannot be read to its end, that ends before its count and range, with a field
+// after its marker longer than a field is read (Module1::FieldStream::kFieldLimit) or with a
+// number beyond single precision: refused without a message.
 inline constexpr int16_t kReadFailure = -1;
 
 // Reads a file; 0 when it reads, else the number of the message that refuses it (39 no exact

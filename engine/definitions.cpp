@@ -85,7 +85,8 @@ void ParseFunctionHead() {
   bool named = false;
   for (size_t i = 0; i < ExprLeft.size(); ++i) {
     const char c = ExprLeft[i];
-    const std::string piece = ExprLeft.substr(j, i - j);
+    // A view: a copy at every character would make a long head quadratic.
+    const std::string_view piece = std::string_view(ExprLeft).substr(j, i - j);
     if (c == '(') {
       if (piece.empty()) continue;
       head.Name = piece;

@@ -45,8 +45,16 @@ bool FieldStream::Refill() {
 
 template <class Keep>
 void FieldStream::Take(Keep keep) {
-  for (int c; (c = Peek()) >= 0 && !IsLineEnd(c) && keep(c); ++pos_)
-    if (field_.size() < kFieldLimit) field_ += static_cast<char>(c);
+  for (int c; (c = Peek()) >= 0 && !IsLineEnd(c) && keep(c); ++pos_) {
+    if (field_.size() == kFieldLimit) return EndOverlong();
+    field_ += static_cast<char>(c);
+  }
+}
+
+void FieldStream::EndOverlong() {
+  field_.clear();
+  overlong_ = ended_ = true;
+  pos_ = size_ = 0;
 }
 
 const std::string& FieldStream::Next() {
@@ -68,6 +76,14 @@ const std::string& FieldStream::Next() {
     ++pos_;
   }
   return field_;
+}
+
+bool FieldStream::NextFields(std::span<std::string> fields) {
+  for (std::string& field : fields) {
+    if (AtEnd()) return false;
+    field = Next();
+  }
+  return !Failed();
 }
 
 }  // namespace Module1

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,13 @@ ByteSource ViewSource(std::string_view bytes);
 // taken up to the closing quote (or the line end), without the quotes, and a comma inside
 // belongs to it. Lines end in CR LF, LF or a lone CR, and no CR is ever part of a field. A UTF-8
 // byte-order mark at the start of the text is skipped. An empty line is one empty field; a comma
-// right before a line end is followed by an empty field. Only the first kFieldLimit bytes of a
-// field are kept; the rest is skipped. The stream holds at most kPieceSize bytes of the source
-// at a time.
+// right before a line end is followed by an empty field. A field is read whole up to kFieldLimit
+// bytes; a longer one is never cut: it reads as empty and ends the fields, as a failed read
+// does. The stream holds at most kPieceSize bytes of the source and one field at a time.
 class FieldStream {
  public:
-  static constexpr size_t kFieldLimit = 4096;
+  // A TANDRO.DAT line holds the Function box's text (32767 UTF-16 units, 3 UTF-8 bytes each) twice at most.
+  static constexpr size_t kFieldLimit = 256 * 1024;
   static constexpr size_t kPieceSize = 65536;
 
   explicit FieldStream(ByteSource source);
@@ -36,8 +38,14 @@ class FieldStream {
   bool AtEnd() { return Peek() < 0; }
   // The next field (empty at the end); valid until the next call.
   const std::string& Next();
-  // Reading the file failed somewhere (what was read before stays read).
-  bool Failed() const { return failed_; }
+  // The next fields.size() fields, one into each; false when the text ends, or reading fails,
+  // before the last of them is read.
+  bool NextFields(std::span<std::string> fields);
+  // The fields ended early: reading the file failed, or a field ran beyond kFieldLimit (what was
+  // read before stays read).
+  bool Failed() const { return failed_ || overlong_; }
+  // Reading the file failed, not just a field's length.
+  bool SourceFailed() const { return failed_; }
 
  private:
   // The next byte (0..255), -1 at the end.
@@ -46,11 +54,13 @@ class FieldStream {
   // Keeps the bytes for which keep(byte) holds, up to the line end.
   template <class Keep>
   void Take(Keep keep);
+  // A field ran beyond kFieldLimit: it reads as empty, and nothing more is read.
+  void EndOverlong();
 
   ByteSource source_;
   std::array<char, kPieceSize> buffer_;
   size_t pos_ = 0, size_ = 0;
-  bool ended_ = false, failed_ = false;
+  bool ended_ = false, failed_ = false, overlong_ = false;
   std::string field_;
 };
 

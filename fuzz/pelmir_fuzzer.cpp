@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Module1::RecordStore.RecData[1].x = 42;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Pelmir::PelmirTable table;
-  const int16_t refusal = Pelmir::ParsePelmirTable(text, table);
-  if (Pelmir::ReadPelmirText(text) != (refusal == 0)) std::abort();
+  const int16_t refusal = Pelmir::ParsePelmirTable(Module1::ViewSource(text), table);
+  if (Pelmir::ReadPelmir(Module1::ViewSource(text)) != (refusal == 0)) std::abort();
   if (refusal > 0 && Module1::ErrorFlag != 1) std::abort();
   if (refusal == 0) {
     const Module1::RecordStoreData& store = Module1::RecordStore;

@@ -23,9 +23,10 @@ QString WriteFunctionFile();
 
 // Reads the fields of the source one after another, piece by piece, turns every "@" back into
 // ",", and registers each field in the next row, also when it draws a message (the row then
-// holds what the head parser and the tokenizer filled in). A read failure ends the reading
-// quietly, the field it cuts unregistered; a field beyond the 49th function shows message 9
-// and ends it. The rows registered before stay.
+// holds what the head parser and the tokenizer filled in). A read failure, or a field longer
+// than a field is read (Module1::FieldStream::kFieldLimit), ends the reading quietly, that field
+// unregistered; a field beyond the 49th function shows message 9 and ends it. The rows
+// registered before stay.
 void ReadFunctions(Module1::ByteSource source);
 // Start-up: reads TANDRO.DAT through ReadFunctions; a missing file registers nothing.
 void ReadFunctionFile();

@@ -7,11 +7,14 @@
 
 #include "data/Form23.h"
 #include "data/Form24.h"
+#include "data/Form25.h"
 #include "data/tdr_file.h"
 #include "data/wave_file.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
+#include "engine/field_stream.h"
 #include "engine/recordstore.h"
+#include "main/Form1.h"
 #include "tests/window_test_support.h"
 
 using TestSupport::Click;
@@ -246,6 +249,55 @@ TEST_F(Form23Test, AFileCutInItsHeaderIsRefusedSilentlyAndTheStoreKept) {
     Click(form_, "Command3");
     EXPECT_FALSE(Forms::IsLoaded<Form24>()) << c.file;
   }
+}
+
+TEST_F(Form23Test, ALongValueLoadsWholeAndOneBeyondTheFieldLimitIsRefusedSilently) {
+  // "0...05" of 5001 characters among 7 and 9: the mean is 7; a value one byte longer than a
+  // field is read refuses the file.
+  const auto five = [](size_t length) { return std::string(length - 1, '0') + "5"; };
+  const std::string beyond = five(Module1::FieldStream::kFieldLimit + 1);
+  Write(Dir() + "/long.tdr", TdrOf({"TANDRO", "3", "0", "1", five(5001), "7", "9"}));
+  Write(Dir() + "/long.plm", TdrOf({"PELMIR", "1", "3", five(5001), "7", "9"}));
+  Write(Dir() + "/beyond.tdr", TdrOf({"TANDRO", "3", "0", "1", "5", beyond, "9"}));
+  Write(Dir() + "/beyond.plm", TdrOf({"PELMIR", "1", "3", "5", beyond, "9"}));
+  Form1& main = Forms::Show<Form1>();
+  Open();
+  for (const char* file : {"long.tdr", "long.plm"}) {
+    Load(file);
+    EXPECT_EQ(Boxes()[1], "3") << file;
+    Click(&main, "Command19");  // Stat
+    Form25& stat = Forms::get<Form25>();
+    Click(&stat, "Command2");  // Ave
+    EXPECT_EQ(stat.Text4->text(), "7.") << file;
+  }
+  auto& store = Module1::RecordStore;
+  for (const char* file : {"beyond.tdr", "beyond.plm"}) {
+    store.RecSource = 4;
+    store.RecCount = 2;
+    store.RecData[1].x = -1;
+    form_->Text2->setText("before");
+    Load(file);
+    EXPECT_EQ(store.RecSource, -1) << file;
+    EXPECT_EQ(store.RecData[1].x, -1.f) << file;  // not the 5 before the long field
+    EXPECT_EQ(store.RecCount, 2) << file;
+    EXPECT_EQ(form_->Text2->text(), "before") << file;
+    EXPECT_EQ(Module1::ErrorFlag, 0) << file;
+    EXPECT_TRUE(TestSupport::ErrorWindowText().isEmpty()) << file;
+  }
+}
+
+TEST_F(Form23Test, ATableOfManyLongValuesLoadsWhole) {
+  // 20 values of 250,000 characters, 5 MB: read to its last value, which is not cut.
+  std::vector<std::string> lines = {"PELMIR", "1", "20"};
+  for (int k = 1; k <= 20; ++k) lines.push_back(std::string(249999, '0') + std::to_string(k % 9 + 1));
+  Write(Dir() + "/long.plm", TdrOf(lines));
+  Open();
+  Load("long.plm");
+  ASSERT_EQ(Module1::RecordStore.RecSource, 3);
+  EXPECT_EQ(Boxes()[1], "20");
+  EXPECT_EQ(Module1::RecordStore.RecData[1].x, 2.f);
+  EXPECT_EQ(Module1::RecordStore.RecData[20].x, 3.f);
+  EXPECT_TRUE(TestSupport::ErrorWindowText().isEmpty());
 }
 
 TEST_F(Form23Test, ARefusedWaveShowsItsLastFieldAndLeavesTheOtherBoxes) {

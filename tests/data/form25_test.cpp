@@ -201,7 +201,7 @@ TEST_F(StatisticsWindowTest, ResultsShowTheDigitsOfTheirSinglesOnly) {
 
 TEST_F(StatisticsWindowTest, ResultsAboveTwoToTheTwentyFourShowTheShortestDigitsOfTheirSingles) {
   // The single of 123456789 is 123456792, the deviation of 1E10 and 3E10 is 10000001024.
-  ASSERT_TRUE(Pelmir::ReadPelmirText("PELMIR\r\n1\r\n1\r\n123456789\r\n"));
+  ASSERT_TRUE(Pelmir::ReadPelmir(Module1::ViewSource("PELMIR\r\n1\r\n1\r\n123456789\r\n")));
   Form25& w = Open();
   Click(&w, "Command1");  // Freq
   Click(&w, "Command2");  // Ave
@@ -251,7 +251,7 @@ TEST_F(StatisticsWindowTest, ConstantDataLeavesTheBoxesOfResultsThatDoNotExist) 
 }
 
 TEST_F(StatisticsWindowTest, AStoreWithoutPointsIsRefusedWithTheCountMessage) {
-  ASSERT_TRUE(Pelmir::ReadPelmirText("PELMIR\r\n3\r\n0\r\n1\r\n2\r\n3\r\n"));
+  ASSERT_TRUE(Pelmir::ReadPelmir(Module1::ViewSource("PELMIR\r\n3\r\n0\r\n1\r\n2\r\n3\r\n")));
   ASSERT_EQ(RecordStore.RecCount, 0);
   for (const char* button : {"Command1", "Command2", "Command3", "Command5"}) {
     Form25& w = Open();

@@ -100,7 +100,7 @@ TEST_F(DataEditorTest, ShowsTheRecordedColumns) {
 }
 
 TEST_F(DataEditorTest, AStoreOfNoPointsShowsOneEmptyRowAndTheCountZero) {
-  ASSERT_TRUE(Pelmir::ReadPelmirText("PELMIR\r\n2\r\n0\r\n4\r\n5\r\n"));
+  ASSERT_TRUE(Pelmir::ReadPelmir(Module1::ViewSource("PELMIR\r\n2\r\n0\r\n4\r\n5\r\n")));
   Form29& editor = OpenEditor();
   EXPECT_EQ(editor.Text1->text(), "2");
   EXPECT_EQ(editor.Text3->text(), "0");
@@ -310,7 +310,7 @@ TEST_F(DataEditorTest, FileWritesTheCellsAsTypedAndReadsBack) {
   EXPECT_TRUE(Dialogs().messageBoxes.empty());
   EXPECT_EQ(RecordStore.RecSource, 0);  // File leaves the store alone
 
-  ASSERT_TRUE(Pelmir::ReadPelmirText(PlmText().toStdString()));
+  ASSERT_TRUE(Pelmir::ReadPelmir(Module1::ViewSource(PlmText().toStdString())));
   EXPECT_EQ(RecordStore.RecColumns, 2);
   EXPECT_EQ(RecordStore.RecCount, 5);
   const float x[] = {1, 2.5f, 0, 0, -.5f}, y[] = {0, 3, 4, 5, 6};

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/pelmir_file.h"
+#include "engine/field_stream.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/recordstore.h"
@@ -28,10 +30,18 @@ std::string Table(const std::string& columns, const std::string& count, const st
   return Joined(lines);
 }
 
+// "0...05" of `length` characters.
+std::string LongFive(size_t length) { return std::string(length - 1, '0') + "5"; }
+
 std::vector<std::string> Numbers(int from, int count) {
   std::vector<std::string> cells;
   for (int i = 0; i < count; ++i) cells.push_back(std::to_string(from + i));
   return cells;
+}
+
+bool Read(std::string_view text) { return Pelmir::ReadPelmir(Module1::ViewSource(text)); }
+int16_t Parse(std::string_view text, Pelmir::PelmirTable& table) {
+  return Pelmir::ParsePelmirTable(Module1::ViewSource(text), table);
 }
 
 class PelmirFileTest : public TestSupport::WindowTest {
@@ -57,7 +67,7 @@ TEST_F(PelmirFileTest, ATableWrittenReadsBackIntoTheStore) {
   FillStore();
   const std::vector<std::string> lines = Pelmir::PelmirLines(
       3, 4, [](int d, int j) { return std::vector<std::string>{"1.5", "-2", ".25", "abc"}[(d + j) % 4]; });
-  ASSERT_TRUE(Pelmir::ReadPelmirText(Joined(lines)));
+  ASSERT_TRUE(Read(Joined(lines)));
   EXPECT_EQ(RecordStore.RecSource, 3);
   EXPECT_EQ(RecordStore.RecColumns, 3);
   EXPECT_EQ(RecordStore.RecCount, 4);
@@ -90,10 +100,15 @@ TEST_F(PelmirFileTest, ReadsWhatTheFieldsSay) {
       {"counts rounded half to even", Table("2.5", "1.5", {"1", "2", "3", "4"}), 2, 2, {{1, 3, 9}, {2, 4, 9}}},
       {"a count of 0 reads one field a column", Table("1", "0", {"6"}), 1, 0, {{6, 8, 9}}},
       {"a count of 0 and no values", "PELMIR\r\n1\r\n0", 1, 0, {{7, 8, 9}}},
+      {"values read whole up to the field limit",
+       Table("2", "2", {LongFive(5001), "7", LongFive(Module1::FieldStream::kFieldLimit), LongFive(5001)}), 2, 2,
+       {{5, 5, 9}, {7, 5, 9}}},
+      {"a field beyond the limit after the table is never read",
+       Table("1", "1", {"3", LongFive(Module1::FieldStream::kFieldLimit + 1)}), 1, 1, {{3, 8, 9}}},
   };
   for (const Case& c : cases) {
     FillStore();
-    ASSERT_TRUE(Pelmir::ReadPelmirText(c.text)) << c.what;
+    ASSERT_TRUE(Read(c.text)) << c.what;
     EXPECT_EQ(RecordStore.RecSource, 3) << c.what;
     EXPECT_EQ(RecordStore.RecColumns, c.columns) << c.what;
     EXPECT_EQ(RecordStore.RecCount, c.count) << c.what;
@@ -113,7 +128,7 @@ TEST_F(PelmirFileTest, ALongTableLoadsItsFirst5000Points) {
     const std::vector<std::string> more = Numbers(from, 6000);
     cells.insert(cells.end(), more.begin(), more.end());
   }
-  ASSERT_TRUE(Pelmir::ReadPelmirText(Table("3", "6000", cells)));
+  ASSERT_TRUE(Read(Table("3", "6000", cells)));
   EXPECT_EQ(RecordStore.RecCount, 5000);
   EXPECT_EQ(RecordStore.RecData[5000].x, 5000.f);
   EXPECT_EQ(RecordStore.RecData[5000].y, 15000.f);
@@ -135,6 +150,8 @@ TEST_F(PelmirFileTest, ARefusedTableChangesOnlyTheSourceAndTheErrorFlag) {
       {"marker in other case", Table("1", "1", {"1"}).replace(0, 6, "Pelmir"), kFileFormat},
       {"no marker", "1\r\n1\r\n1\r\n", kFileFormat},
       {"empty file", "", kFileFormat},
+      {"a marker beyond the field limit", Table("1", "1", {"1"}).replace(0, 6, LongFive(Module1::FieldStream::kFieldLimit + 1)),
+       kFileFormat},
       {"no column", Table("0", "1", {"1"}), kRecordTwoColumns},
       {"four columns", Table("4", "1", {"1", "2", "3", "4"}), kRecordTwoColumns},
       {"column count beyond 16 bits", Table("99999", "1", {"1"}), kRecordTwoColumns},
@@ -149,7 +166,7 @@ TEST_F(PelmirFileTest, ARefusedTableChangesOnlyTheSourceAndTheErrorFlag) {
     FillStore();
     Module1::ErrorFlag = 0;
     Module1::ErrorText.clear();
-    EXPECT_FALSE(Pelmir::ReadPelmirText(c.text)) << c.what;
+    EXPECT_FALSE(Read(c.text)) << c.what;
     EXPECT_EQ(Module1::ErrorFlag, 1) << c.what;
     EXPECT_EQ(RecordStore.RecSource, -1) << c.what;
     EXPECT_EQ(RecordStore.RecColumns, 2) << c.what;
@@ -158,7 +175,7 @@ TEST_F(PelmirFileTest, ARefusedTableChangesOnlyTheSourceAndTheErrorFlag) {
     EXPECT_EQ(RecordStore.RecData[2].y, 8.f) << c.what;
     EXPECT_EQ(RecordStore.RecData[1].z, 9.f) << c.what;
     Pelmir::PelmirTable table;
-    EXPECT_EQ(Pelmir::ParsePelmirTable(c.text, table), c.message) << c.what;
+    EXPECT_EQ(Parse(c.text, table), c.message) << c.what;
   }
 }
 
@@ -167,12 +184,64 @@ TEST_F(PelmirFileTest, AValueBeyondSinglePrecisionFailsTheReadWithoutAMessage) {
     FillStore();
     Module1::ErrorFlag = 0;
     Module1::ErrorText.clear();
-    EXPECT_FALSE(Pelmir::ReadPelmirText(Table("2", "1", {"1", value}))) << value;
+    EXPECT_FALSE(Read(Table("2", "1", {"1", value}))) << value;
     EXPECT_EQ(RecordStore.RecSource, -1);
     EXPECT_EQ(Module1::ErrorFlag, 0);
     EXPECT_EQ(Module1::ErrorText, "");
     EXPECT_EQ(RecordStore.RecCount, 3);
     EXPECT_EQ(RecordStore.RecData[1].x, 7.f);
+  }
+}
+
+TEST_F(PelmirFileTest, AFieldBeyondTheFieldLimitFailsTheReadWithoutAMessage) {
+  const std::string beyond = LongFive(Module1::FieldStream::kFieldLimit + 1);
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"the column count", Table(beyond, "1", {"1"})},
+      {"the row count", Table("1", beyond, {"1"})},
+      {"a value of the first column", Table("2", "2", {"1", beyond, "3", "4"})},
+      {"the last value of the last column", Table("2", "2", {"1", "2", "3", beyond})},
+  };
+  for (const auto& c : cases) {
+    Pelmir::PelmirTable table;
+    EXPECT_EQ(Parse(c.text, table), Pelmir::kReadFailure) << c.what;
+    FillStore();
+    Module1::ErrorFlag = 0;
+    Module1::ErrorText.clear();
+    EXPECT_FALSE(Read(c.text)) << c.what;
+    EXPECT_EQ(RecordStore.RecSource, -1) << c.what;
+    EXPECT_EQ(Module1::ErrorFlag, 0) << c.what;
+    EXPECT_EQ(Module1::ErrorText, "") << c.what;
+    EXPECT_EQ(RecordStore.RecColumns, 2) << c.what;
+    EXPECT_EQ(RecordStore.RecCount, 3) << c.what;
+    EXPECT_EQ(RecordStore.RecData[1].x, 7.f) << c.what;
+    EXPECT_EQ(RecordStore.RecData[1].y, 8.f) << c.what;
+  }
+}
+
+TEST_F(PelmirFileTest, AReadFailureAnywhereFailsTheReadWithoutAMessage) {
+  // The file fails after its first `good` bytes: within the marker, the counts, the first and
+  // the last column.
+  const std::string text = Table("2", "3", {"1", "2", "3", "4", "5", "6"});
+  for (size_t good : {size_t{3}, size_t{10}, size_t{15}, text.size() - 3}) {
+    size_t handedOut = 0;
+    const auto failing = [&](char* buffer, size_t) -> std::ptrdiff_t {
+      if (handedOut == good) return -1;
+      buffer[0] = text[handedOut++];
+      return 1;
+    };
+    Pelmir::PelmirTable table;
+    EXPECT_EQ(Pelmir::ParsePelmirTable(failing, table), Pelmir::kReadFailure) << good;
+    FillStore();
+    Module1::ErrorFlag = 0;
+    Module1::ErrorText.clear();
+    handedOut = 0;
+    EXPECT_FALSE(Pelmir::ReadPelmir(failing)) << good;
+    EXPECT_EQ(RecordStore.RecSource, -1) << good;
+    EXPECT_EQ(Module1::ErrorText, "") << good;
+    EXPECT_EQ(RecordStore.RecData[1].x, 7.f) << good;
   }
 }
 
@@ -187,11 +256,11 @@ TEST_F(PelmirFileTest, ATableCutInItsHeaderFailsTheReadWithoutAMessage) {
   };
   for (const char* text : cases) {
     Pelmir::PelmirTable table;
-    EXPECT_EQ(Pelmir::ParsePelmirTable(text, table), Pelmir::kReadFailure) << text;
+    EXPECT_EQ(Parse(text, table), Pelmir::kReadFailure) << text;
     FillStore();
     Module1::ErrorFlag = 0;
     Module1::ErrorText.clear();
-    EXPECT_FALSE(Pelmir::ReadPelmirText(text)) << text;
+    EXPECT_FALSE(Read(text)) << text;
     EXPECT_EQ(RecordStore.RecSource, -1) << text;
     EXPECT_EQ(Module1::ErrorFlag, 0) << text;
     EXPECT_EQ(Module1::ErrorText, "") << text;
@@ -209,7 +278,7 @@ TEST_F(PelmirFileTest, RefusalsShowTheirMessages) {
   };
   for (const auto& [text, message] : cases) {
     Module1::ErrorText.clear();
-    Pelmir::ReadPelmirText(text);
+    Read(text);
     EXPECT_EQ(Module1::ErrorText, message);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/tdr_file.h"
+#include "engine/field_stream.h"
 #include "engine/messages.h"
 #include "engine/module1.h"
 #include "engine/numtext.h"
@@ -29,6 +30,9 @@ std::string File(const std::string& count, int values, const std::string& end = 
   for (int k = 1; k <= values; ++k) lines.push_back(std::to_string(k));
   return Joined(lines, end);
 }
+
+// "0...05" of `length` characters.
+std::string LongFive(size_t length) { return std::string(length - 1, '0') + "5"; }
 
 struct Parsed {
   int16_t refusal;
@@ -119,6 +123,33 @@ TEST(TdrFileTest, ValuesReadAsLeadingNumbersWithAPointWhateverTheLocale) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(p.record->Values[k], expected[k - 1]) << k;
 }
 
+TEST(TdrFileTest, AFieldIsReadWholeUpToTheFieldLimitAndALongerOneFailsTheRead) {
+  const size_t limit = Module1::FieldStream::kFieldLimit;
+  const Parsed read = Parse("TANDRO\r\n3\r\n" + LongFive(5001) + "\r\n" + LongFive(limit) + "\r\n" + LongFive(5001) +
+                            "\r\n7\r\n" + LongFive(limit) + "\r\n");
+  ASSERT_EQ(read.refusal, 0);
+  EXPECT_EQ(read.record->Count, 3);
+  EXPECT_EQ(read.record->XMin, 5.f);
+  EXPECT_EQ(read.record->XMax, 5.f);
+  EXPECT_EQ(read.record->Values[1], 5.f);
+  EXPECT_EQ(read.record->Values[2], 7.f);
+  EXPECT_EQ(read.record->Values[3], 5.f);
+
+  const std::string beyond = LongFive(limit + 1);
+  const struct {
+    const char* what;
+    std::string text;
+    int16_t refusal;
+  } cases[] = {
+      {"a value", File("3", 2) + beyond + "\r\n", Tdr::kReadFailure},
+      {"the count", "TANDRO\r\n" + beyond + "\r\n0\r\n1\r\n5\r\n", Tdr::kReadFailure},
+      {"the end time", "TANDRO\r\n1\r\n0\r\n" + beyond + "\r\n5\r\n", Tdr::kReadFailure},
+      {"a value after the 5000th, never read", File("5000", 5000) + beyond + "\r\n", 0},
+      {"the marker: no marker", "TANDRO" + beyond + "\r\n1\r\n0\r\n1\r\n5\r\n", Module1::Msg::kFileFormat},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Parse(c.text).refusal, c.refusal) << c.what;
+}
+
 TEST(TdrFileTest, AFileWithoutLineEndsIsRefusedAtItsMarker) {
   const std::string big(50 << 20, 'A');
   EXPECT_EQ(Parse(big).refusal, Module1::Msg::kFileFormat);
@@ -187,6 +218,7 @@ TEST_F(TdrStoreTest, ARefusedFileChangesOnlyTheSourceAndTheErrorFlag) {
       {"TANDRO\r\n-5\r\n0\r\n1\r\n5\r\n", Module1::Msg::kRecordCount},
       {"TANDRO\r\n99999\r\n0\r\n1\r\n5\r\n", Module1::Msg::kRecordCount},
       {"TANDRO\r\n2\r\n0\r\n1\r\n5\r\n1E40\r\n", 0},
+      {"TANDRO\r\n2\r\n0\r\n1\r\n5\r\n" + LongFive(Module1::FieldStream::kFieldLimit + 1) + "\r\n", 0},
   };
   for (const auto& c : cases) {
     Module1::ErrorFlag = 0;

@@ -2,6 +2,7 @@
 // arrives in, with each field bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,17 +64,34 @@ TEST(FieldStreamTest, SplitsFieldsAlikeInWholeAndInPieces) {
   }
 }
 
-TEST(FieldStreamTest, KeepsTheStartOfALongFieldAndSkipsTheRest) {
-  const std::string text = std::string(3 * FieldStream::kFieldLimit, '7') + ",8\r\n\"" +
-                           std::string(FieldStream::kFieldLimit + 10, 'q') + "\",9";
-  FieldStream stream(Module1::ViewSource(text));
-  EXPECT_EQ(stream.Next(), std::string(FieldStream::kFieldLimit, '7'));
-  EXPECT_EQ(stream.Next(), "8");
-  EXPECT_EQ(stream.Next(), std::string(FieldStream::kFieldLimit, 'q'));
-  EXPECT_EQ(stream.Next(), "9");
-  EXPECT_TRUE(stream.AtEnd());
-  EXPECT_EQ(stream.Next(), "");
-  EXPECT_FALSE(stream.Failed());
+TEST(FieldStreamTest, AFieldUpToTheLimitReadsWhole) {
+  const std::string longest(FieldStream::kFieldLimit, '7');
+  const std::string text = "  " + longest + ",8\r\n\"" + longest + "\",9\r\n" + longest;
+  for (size_t piece : {size_t{1}, size_t{4093}, FieldStream::kPieceSize})
+    EXPECT_EQ(Fields(Pieces(text, piece)), (Strings{longest, "8", longest, "9", longest})) << "by " << piece;
+}
+
+TEST(FieldStreamTest, AFieldBeyondTheLimitIsNeverCutButEndsTheFields) {
+  const std::string beyond(FieldStream::kFieldLimit + 1, '7');
+  for (const std::string& field : {beyond, "\"" + beyond + "\"", beyond + "\r\n" + beyond}) {
+    const std::string text = "1,2\r\n" + field + "\r\n3\r\n";
+    size_t handedOut = 0;
+    ByteSource whole = Module1::ViewSource(text);
+    FieldStream stream([&](char* buffer, size_t capacity) {
+      const std::ptrdiff_t n = whole(buffer, std::min<size_t>(capacity, 1000));
+      handedOut += static_cast<size_t>(n);
+      return n;
+    });
+    EXPECT_EQ(stream.Next(), "1");
+    EXPECT_EQ(stream.Next(), "2");
+    EXPECT_FALSE(stream.Failed());
+    EXPECT_EQ(stream.Next(), "");  // not its first kFieldLimit bytes
+    EXPECT_TRUE(stream.Failed());
+    EXPECT_FALSE(stream.SourceFailed());
+    EXPECT_TRUE(stream.AtEnd());  // the fields after it are not read
+    EXPECT_EQ(stream.Next(), "");
+    EXPECT_LE(handedOut, 5 + beyond.size() + 1000);  // nor asked for
+  }
 }
 
 TEST(FieldStreamTest, AFailedReadEndsTheFieldsAndIsReported) {
@@ -88,6 +106,7 @@ TEST(FieldStreamTest, AFailedReadEndsTheFieldsAndIsReported) {
   EXPECT_EQ(stream.Next(), "bc");  // what was read before the failure
   EXPECT_TRUE(stream.AtEnd());
   EXPECT_TRUE(stream.Failed());
+  EXPECT_TRUE(stream.SourceFailed());
 }
 
 // Fuzz finding: a view without any bytes (a null data pointer) was copied with memcpy.
@@ -121,4 +140,33 @@ TEST(FieldStreamTest, HoldsOnePieceOfTheSourceAtATime) {
   EXPECT_TRUE(stream.AtEnd());
   EXPECT_EQ(handedOut, text.size());
   EXPECT_EQ(largestAsk, FieldStream::kPieceSize);
+}
+
+TEST(FieldStreamTest, NextFieldsReadsAHeaderOrSaysItIsCutShort) {
+  const struct {
+    std::string text;
+    bool read;
+    Strings fields;
+  } cases[] = {
+      {"a\r\nb\r\nc", true, {"a", "b"}},
+      {"a\r\nb\r\n", true, {"a", "b"}},
+      {"a\r\n\r\n", true, {"a", ""}},
+      {"a\r\n", false, {"a", ""}},  // the text ends before the second field
+      {"", false, {"", ""}},
+  };
+  for (const auto& c : cases) {
+    FieldStream stream(Module1::ViewSource(c.text));
+    std::string fields[2];
+    EXPECT_EQ(stream.NextFields(fields), c.read) << c.text;
+    EXPECT_EQ(Strings(std::begin(fields), std::end(fields)), c.fields) << c.text;
+  }
+  // A read that fails within the fields asked for.
+  FieldStream failing([calls = 0](char* buffer, size_t) mutable -> std::ptrdiff_t {
+    if (++calls > 1) return -1;
+    buffer[0] = 'a', buffer[1] = '\n', buffer[2] = 'b';
+    return 3;
+  });
+  std::string fields[2];
+  EXPECT_FALSE(failing.NextFields(fields));
+  EXPECT_TRUE(failing.Failed());
 }

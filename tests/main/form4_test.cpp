@@ -1,6 +1,8 @@
 // The function list and TANDRO.DAT, driven as a user drives them.
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +34,19 @@ class Form4Test : public WindowTest {
   void Register(const QString& text) {
     Type(&Main(), "Text1", text);
     Click(&Main(), "Command4");
+  }
+  // Pastes the text into the emptied Function box and registers what the box holds.
+  void PasteAndRegister(const QString& text) {
+    QLineEdit* box = Main().Text1;
+    box->clear();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    Click(&Main(), "Command4");
+  }
+  QString Calc(const QString& text) {
+    Type(&Main(), "Text1", text);
+    Click(&Main(), "Command1");
+    return LabelText(&Main(), "Label1");
   }
   Form4& List() {
     Form4& f = Forms::Show<Form4>();
@@ -255,4 +270,32 @@ TEST_F(Form4Test, TheListDuringASumShowsOnlyTheRegisteredFunctions) {
 TEST_F(Form4Test, CloseUnloadsTheList) {
   Click(&List(), "Command1");
   EXPECT_FALSE(Forms::IsLoaded<Form4>());
+}
+
+TEST_F(Form4Test, ALongDefinitionComesBackWholeAfterARestart) {
+  const QString zeros(5000, '0');
+  PasteAndRegister("f(x)=" + zeros + "+x");
+  ASSERT_EQ(Main().Text1->text().size(), 5007);
+  EXPECT_EQ(Calc("f(2)"), "2");
+  Click(&List(), "Command4");
+  EXPECT_EQ(Dat(), ("f(x)=" + zeros + "+x\r\n").toUtf8());
+  Restart();
+  EXPECT_EQ(Items(List()), (Strings{"f(x)=" + zeros.toStdString() + "+x"}));
+  EXPECT_EQ(ErrorWindowText(), "");
+  EXPECT_EQ(Calc("f(2)"), "2");
+}
+
+// The longest line the program writes: the Function box full, every character but two taking
+// three bytes, and a bare formula, whose head repeats the free names of its body.
+TEST_F(Form4Test, TheLongestTextTheFunctionBoxTakesComesBackWholeAfterARestart) {
+  const int longest = Main().Text1->maxLength();
+  PasteAndRegister("a+" + QString(longest, QChar(0x3042)));
+  ASSERT_EQ(Main().Text1->text().size(), longest);
+  const Strings lines = Items(List());
+  ASSERT_EQ(lines.size(), 1u);
+  Click(&List(), "Command4");
+  ASSERT_GT(Dat().size(), 2 * 3 * (longest - 2));
+  Restart();
+  EXPECT_EQ(Items(List()), lines);
+  EXPECT_EQ(Module1::UserFuncHead[1].ParamCount, 2);
 }

@@ -44,10 +44,9 @@ class FunctionFileTest : public WindowTest {
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
   }
-  // The lines as the reader registers them: a field keeps only its start.
-  static Strings AsRegistered(Strings lines, int count) {
+  // The first `count` lines, as the reader registers them.
+  static Strings FirstLines(Strings lines, int count) {
     lines.resize(count);
-    for (std::string& line : lines) line.resize(std::min(line.size(), Module1::FieldStream::kFieldLimit));
     return lines;
   }
   static Strings Lines() {
@@ -189,12 +188,12 @@ TEST_F(FunctionFileTest, NoFileOrAFolderInItsPlaceRegistersNothingQuietly) {
 }
 
 TEST_F(FunctionFileTest, AFileOfManyPiecesGivesTheFunctionsOfItsLines) {
-  // Lines longer than a field keeps, in a file of several pieces with line ends anywhere in them.
-  const Strings lines = Numbered(49, 2 * Module1::FieldStream::kFieldLimit);
+  // Lines of 8 kB, in a file of several pieces with line ends anywhere in them.
+  const Strings lines = Numbered(49, 8000);
   UseText(QByteArray::fromStdString(FileText(lines)));
   ASSERT_GT(QFileInfo(DatPath()).size(), 5 * qint64{Module1::FieldStream::kPieceSize});
   FunctionFile::ReadFunctionFile();
-  EXPECT_EQ(Lines(), AsRegistered(lines, 49));
+  EXPECT_EQ(Lines(), FirstLines(lines, 49));
   EXPECT_EQ(ErrorWindowText(), "");
   EXPECT_EQ(Calc("q49(1)"), "50");
 }
@@ -211,7 +210,7 @@ TEST_F(FunctionFileTest, TheReaderTakesOnePieceBeyondWhereTheReadingEnds) {
     for (size_t k = 0; k < n; ++k, ++handedOut) buffer[k] = handedOut < head.size() ? head[handedOut] : '\n';
     return static_cast<std::ptrdiff_t>(n);
   });
-  EXPECT_EQ(Lines(), AsRegistered(lines, 49));
+  EXPECT_EQ(Lines(), FirstLines(lines, 49));
   EXPECT_EQ(ErrorWindowText(), "ユーザ関数はこれ以上登録できません");
   EXPECT_GT(handedOut, head.size() - lines.back().size());
   EXPECT_LE(handedOut, head.size() + Module1::FieldStream::kPieceSize);
@@ -226,4 +225,26 @@ TEST_F(FunctionFileTest, AReadFailureKeepsTheLinesBeforeAndDropsTheLineItCuts) {
   });
   EXPECT_EQ(Lines(), (Strings{"f(x)=x+1", "g(x)=x*2"}));
   EXPECT_EQ(ErrorWindowText(), "");
+}
+
+TEST_F(FunctionFileTest, ALineUpToTheFieldLimitReadsWholeAndALongerOneEndsTheReading) {
+  // g(x)=0...0+x, as long as a field is read and one byte longer.
+  const auto g = [](size_t length) { return "g(x)=" + std::string(length - 7, '0') + "+x"; };
+  const size_t limit = Module1::FieldStream::kFieldLimit;
+  const struct {
+    size_t length;
+    Strings lines;
+  } cases[] = {
+      {limit, {"f(x)=x+1", g(limit), "h(x)=x*2"}},
+      {limit + 1, {"f(x)=x+1"}},  // not its first bytes, nor the line after it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    Module1::InitEngine();
+    UseText(QByteArray::fromStdString(FileText({"f(x)=x+1", g(c.length), "h(x)=x*2"})));
+    FunctionFile::ReadFunctionFile();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(ErrorWindowText(), "");
+  }
+  EXPECT_EQ(Calc("f(1)"), "2");
 }
