@@ -502,4 +502,26 @@ TEST_F(DiffWindowTest, ScreenshotsShowTheCurvesWhereTheirPointsAre) {
   }
 }
 
+TEST_F(DiffWindowTest, OrdinaryRunsShowTheirTickLabels) {
+  const struct {
+    const char* text;
+    Boxes boxes;
+    bool equation;
+    std::vector<std::string> x, y;
+  } cases[] = {
+      {"sin(x)", {.width = ".01", .min = "0", .max = "6.28"}, false, {"0.0", "2.0", "4.0", "6.0", "8.0"}, {"-1.00", "-0.50", "0.00", "0.50", "1.00"}},
+      {"-y", {.diffVar = "y", .width = "0.1", .initVal = "1", .min = "0", .max = "5"}, true, {"0.0", "2.0", "4.0", "6.0"}, {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"}},
+  };
+  for (const auto& c : cases) {
+    Form8& form = Open(c.text, c.boxes);
+    if (c.equation) EquationMode(form, true);
+    Click(&form, "Command1");
+    const TestSupport::ChartLabels labels = TestSupport::AxisLabels(*form.Graph1);
+    EXPECT_EQ(labels.x, c.x) << c.text;
+    EXPECT_EQ(labels.y, c.y) << c.text;
+    EXPECT_EQ(TestSupport::LabelsThatDoNotFit(*form.Graph1), std::vector<std::string>{}) << c.text;
+    Restart();
+  }
+}
+
 }  // namespace

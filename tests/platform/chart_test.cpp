@@ -5,13 +5,17 @@
 
 #include <QApplication>
 #include <QImage>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/window_test_support.h"
 
 namespace {
 
 using Platform::Chart;
 using Platform::ChartPoint;
+using Labels = std::vector<std::string>;
 
 class ChartTest : public ::testing::Test {
  protected:
@@ -52,6 +56,13 @@ class ChartTest : public ::testing::Test {
         if (c.blue() > 200 && c.red() < 170 && c.green() < 170) return true;
       }
     return false;
+  }
+  // A line chart of the points (x, y), drawn, and the tick labels it shows.
+  TestSupport::ChartLabels LabelsOf(const std::vector<std::pair<double, double>>& points, double kind = 6) {
+    Setup(static_cast<double>(points.size()), 1, kind);
+    for (size_t k = 0; k < points.size(); ++k) Point(static_cast<int>(k) + 1, points[k].first, points[k].second);
+    Drawn();
+    return TestSupport::AxisLabels(chart);
   }
   Chart chart;
 };
@@ -212,6 +223,48 @@ TEST_F(ChartTest, HistogramDrawsOneBarPerPoint) {
   EXPECT_TRUE(BlueNear(image, {1.5, 3}));   // inside the second bar
   EXPECT_TRUE(BlueNear(image, {2.5, 2}));   // the last bar as wide as the others
   EXPECT_FALSE(BlueNear(image, {0.5, 4}));  // above the first bar
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartTest, OrdinaryRangesShowTheirTickLabels) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<double, double>> points;
+    Labels x, y;
+    double kind = 6;
+  } cases[] = {
+      {"0..10", {{0, 0}, {10, 10}},
+       {"0.0", "2.0", "4.0", "6.0", "8.0", "10.0"}, {"0.0", "2.0", "4.0", "6.0", "8.0", "10.0"}},
+      {"-1..1", {{-1, -1}, {1, 1}},
+       {"-1.00", "-0.50", "0.00", "0.50", "1.00"}, {"-1.00", "-0.50", "0.00", "0.50", "1.00"}},
+      {"0..1000", {{0, 0}, {1000, 1000}},
+       {"0.0", "200.0", "400.0", "600.0", "800.0", "1000.0"}, {"0.0", "200.0", "400.0", "600.0", "800.0", "1000.0"}},
+      {"small integers", {{0, 0}, {1, 1}, {2, 2}, {3, 3}},
+       {"0.0", "1.0", "2.0", "3.0"}, {"0.0", "1.0", "2.0", "3.0"}},
+      {"0..7 over 1..5", {{0, 1}, {7, 5}}, {"0.0", "2.0", "4.0", "6.0", "8.0"}, {"1.0", "2.0", "3.0", "4.0", "5.0"}},
+      {"tenths", {{0, 0.1}, {0.3, 0.3}},
+       {"0.00", "0.10", "0.20", "0.30"}, {"0.100", "0.150", "0.200", "0.250", "0.300"}},
+      {"a sine", {{0, -1}, {3, 0}, {6.28, 1}},
+       {"0.0", "2.0", "4.0", "6.0", "8.0"}, {"-1.00", "-0.50", "0.00", "0.50", "1.00"}},
+      {"16-bit samples", {{0, -32768}, {100000, 32767}},
+       {"0.0", "20000.0", "40000.0", "60000.0", "80000.0", "100000.0"},
+       {"-40000.0", "-20000.0", "0.0", "20000.0", "40000.0"}},
+      {"a constant", {{0, 3}, {1, 3}},
+       {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"}, {"2.60", "2.80", "3.00", "3.20", "3.40"}},
+      {"zero", {{0, 0}, {1, 0}},
+       {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"}, {"-1.00", "-0.50", "0.00", "0.50", "1.00"}},
+      {"log 1..1000", {{0, 1}, {3, 1000}}, {"0.0", "1.0", "2.0", "3.0"}, {"1", "10", "100", "1000"}, 7},
+      {"bars", {{0, 2}, {1, 6}, {2, 4}}, {"0.0", "1.0", "2.0", "3.0"}, {"0.0", "2.0", "4.0", "6.0"}, 3},
+  };
+  for (const auto& c : cases) {
+    const TestSupport::ChartLabels labels = LabelsOf(c.points, c.kind);
+    EXPECT_EQ(labels.x, c.x) << c.what;
+    EXPECT_EQ(labels.y, c.y) << c.what;
+    EXPECT_EQ(TestSupport::LabelsThatDoNotFit(chart), Labels{}) << c.what;
+  }
 }
 
 }  // namespace
