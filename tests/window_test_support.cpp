@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QDir>
 #include <QGroupBox>
@@ -100,18 +101,19 @@ std::vector<std::string> TextsThatDoNotFit(QWidget* window) {
 }
 
 namespace {
-// The visible text items of the chart's scene (its tick labels: the charts have no titles or
+// The visible texts of the chart's scene (its tick labels: the charts have no titles or
 // legends), with their places in chart widget pixels.
 std::vector<std::pair<std::string, QRect>> ShownLabels(const Platform::Chart& chart) {
   std::vector<std::pair<std::string, QRect>> labels;
   auto* view = chart.findChild<QChartView*>();
   if (!view) return labels;
   for (QGraphicsItem* item : view->scene()->items()) {
-    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-    if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
-    const QRect inView = view->mapFromScene(text->sceneBoundingRect()).boundingRect();
-    labels.emplace_back(text->toPlainText().toStdString(),
-                        QRect(view->viewport()->mapTo(&chart, inView.topLeft()), inView.size()));
+    QString text;
+    if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item)) text = rich->toPlainText();
+    else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item)) text = simple->text();
+    if (!item->isVisible() || text.isEmpty()) continue;
+    const QRect inView = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    labels.emplace_back(text.toStdString(), QRect(view->viewport()->mapTo(&chart, inView.topLeft()), inView.size()));
   }
   return labels;
 }
@@ -138,11 +140,15 @@ ChartLabels AxisLabels(const Platform::Chart& chart) {
 
 std::vector<std::string> LabelsThatDoNotFit(const Platform::Chart& chart) {
   std::vector<std::string> misfits;
-  for (const auto& [text, place] : ShownLabels(chart)) {
+  const auto labels = ShownLabels(chart);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const auto& [text, place] = labels[i];
     if (text.find("...") != std::string::npos || text.find("\u2026") != std::string::npos)
       misfits.push_back(text + " (shortened)");
     else if (!chart.rect().contains(place))
       misfits.push_back(text + " (beyond the chart)");
+    for (size_t j = 0; j < i; ++j)
+      if (place.intersects(labels[j].second)) misfits.push_back(text + " (over " + labels[j].first + ")");
   }
   return misfits;
 }

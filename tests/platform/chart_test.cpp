@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,14 @@ namespace {
 using Platform::Chart;
 using Platform::ChartPoint;
 using Labels = std::vector<std::string>;
+
+// A line chart (or one of another kind) of the points, and the tick labels it should show.
+struct LabelCase {
+  const char* what;
+  std::vector<std::pair<double, double>> points;
+  Labels x, y;
+  double kind = 6;
+};
 
 class ChartTest : public ::testing::Test {
  protected:
@@ -63,6 +72,15 @@ class ChartTest : public ::testing::Test {
     for (size_t k = 0; k < points.size(); ++k) Point(static_cast<int>(k) + 1, points[k].first, points[k].second);
     Drawn();
     return TestSupport::AxisLabels(chart);
+  }
+  // Each chart's tick labels as drawn, none shortened or over another.
+  void ExpectLabels(const std::vector<LabelCase>& cases) {
+    for (const LabelCase& c : cases) {
+      const TestSupport::ChartLabels labels = LabelsOf(c.points, c.kind);
+      EXPECT_EQ(labels.x, c.x) << c.what;
+      EXPECT_EQ(labels.y, c.y) << c.what;
+      EXPECT_EQ(TestSupport::LabelsThatDoNotFit(chart), Labels{}) << c.what;
+    }
   }
   Chart chart;
 };
@@ -225,17 +243,8 @@ TEST_F(ChartTest, HistogramDrawsOneBarPerPoint) {
   EXPECT_FALSE(BlueNear(image, {0.5, 4}));  // above the first bar
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ChartTest, OrdinaryRangesShowTheirTickLabels) {
-  const struct {
-    const char* what;
-    std::vector<std::pair<double, double>> points;
-    Labels x, y;
-    double kind = 6;
-  } cases[] = {
+  ExpectLabels({
       {"0..10", {{0, 0}, {10, 10}},
        {"0.0", "2.0", "4.0", "6.0", "8.0", "10.0"}, {"0.0", "2.0", "4.0", "6.0", "8.0", "10.0"}},
       {"-1..1", {{-1, -1}, {1, 1}},
@@ -258,13 +267,74 @@ TEST_F(ChartTest, OrdinaryRangesShowTheirTickLabels) {
        {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"}, {"-1.00", "-0.50", "0.00", "0.50", "1.00"}},
       {"log 1..1000", {{0, 1}, {3, 1000}}, {"0.0", "1.0", "2.0", "3.0"}, {"1", "10", "100", "1000"}, 7},
       {"bars", {{0, 2}, {1, 6}, {2, 4}}, {"0.0", "1.0", "2.0", "3.0"}, {"0.0", "2.0", "4.0", "6.0"}, 3},
+  });
+}
+
+// Any finite data from the smallest to the largest double: plain digits while they fit in a few
+// characters, otherwise the program's exponent form, never "inf" or "nan", none shortened or
+// over another.
+TEST_F(ChartTest, EveryMagnitudeShowsReadableTickLabels) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const Labels tenths = {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"};
+  ExpectLabels({
+      {"x*10^300", {{0, 0}, {1, 1e300}}, tenths, {"0", "2E+299", "4E+299", "6E+299", "8E+299", "1E+300"}},
+      {"x/10^300", {{0, 0}, {1, 1e-300}}, tenths, {"0", "2E-301", "4E-301", "6E-301", "8E-301", "1E-300"}},
+      {"rounding noise", {{0, 1e-16}, {1, -2e-16}, {2, 0}, {3, 1.5e-16}}, {"0.0", "1.0", "2.0", "3.0"},
+       {"-2E-16", "-1E-16", "0", "1E-16", "2E-16"}},
+      {"around 0", {{0, -1e-300}, {1, 1e-300}}, tenths,
+       {"-1.5E-300", "-1E-300", "-5E-301", "0", "5E-301", "1E-300", "1.5E-300"}},
+      // Too close together for labels of their own: the value with a tenth either side.
+      {"a span far below the values", {{0, 1}, {1, 1 + 2.2e-16}, {2, 1 - 1.1e-16}, {3, 1 + 4.4e-16}},
+       {"0.0", "1.0", "2.0", "3.0"}, {"0.90", "1.00", "1.10", "1.20"}},
+      {"up to the largest", {{0, 0}, {1, 1.7e308}}, tenths, {"0", "5E+307", "1E+308", "1.5E+308"}},
+      {"from end to end", {{-kLargest, -kLargest}, {kLargest, kLargest}},
+       {"-1E+308", "0", "1E+308"}, {"-1E+308", "0", "1E+308"}},
+      {"the largest alone", {{0, kLargest}, {1, kLargest}}, tenths, {"1.6E+308", "1.65E+308", "1.7E+308", "1.75E+308"}},
+      {"the smallest", {{0, 0}, {1, 5e-324}}, tenths, {"0", "1E-307"}},
+      {"large x", {{1e300, 0}, {2e300, 1}},
+       {"1E+300", "1.2E+300", "1.4E+300", "1.6E+300", "1.8E+300", "2E+300"}, tenths},
+      {"log over 600 decades", {{0, 1e-300}, {1, 1}, {2, 1e300}}, {"0.00", "0.50", "1.00", "1.50", "2.00"},
+       {"1E-300", "1E-250", "1E-200", "1E-150", "1E-100", "1E-50", "1", "1E+50", "1E+100", "1E+150", "1E+200",
+        "1E+250", "1E+300"},
+       7},
+      {"log up to the largest", {{0, 1}, {1, kLargest}}, tenths,
+       {"1", "1E+20", "1E+40", "1E+60", "1E+80", "1E+100", "1E+120", "1E+140", "1E+160", "1E+180", "1E+200",
+        "1E+220", "1E+240", "1E+260", "1E+280", "1E+300"},
+       7},
+  });
+}
+
+// The labels are chosen for the chart's size: a smaller chart takes fewer of them, a larger one
+// more, and none is ever shortened or drawn over another.
+TEST_F(ChartTest, TickLabelsFollowTheChartsSize) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const std::vector<std::vector<std::pair<double, double>>> charts = {
+      {{-1.25e-5, kLargest}, {1.25e-5, kLargest}},
+      {{0, -32768}, {100000, 32767}},
+      {{-1.7e308, 1e-300}, {1.7e308, 1e300}},
   };
-  for (const auto& c : cases) {
-    const TestSupport::ChartLabels labels = LabelsOf(c.points, c.kind);
-    EXPECT_EQ(labels.x, c.x) << c.what;
-    EXPECT_EQ(labels.y, c.y) << c.what;
-    EXPECT_EQ(TestSupport::LabelsThatDoNotFit(chart), Labels{}) << c.what;
+  for (const auto& points : charts) {
+    for (const QSize size : {QSize(320, 220), QSize(900, 700)}) {
+      chart.setMinimumSize(size);
+      chart.resize(size);
+      const TestSupport::ChartLabels labels = LabelsOf(points, points.back().second == 1e300 ? 7 : 6);
+      EXPECT_EQ(TestSupport::LabelsThatDoNotFit(chart), Labels{}) << labels.x.front() << " at " << size.width();
+      EXPECT_GE(labels.x.size(), 2u);
+      EXPECT_GE(labels.y.size(), 2u);
+    }
   }
+  // A resize after the drawing lays the labels out again.
+  chart.setMinimumSize(320, 220);
+  chart.resize(900, 700);
+  const TestSupport::ChartLabels large = LabelsOf(charts[1]);
+  EXPECT_EQ(large.x, (Labels{"0.0", "20000.0", "40000.0", "60000.0", "80000.0", "100000.0"}));
+  chart.resize(320, 220);
+  QApplication::processEvents();
+  EXPECT_EQ(TestSupport::AxisLabels(chart).x, (Labels{"0.0", "50000.0", "100000.0"}));
+  EXPECT_EQ(TestSupport::LabelsThatDoNotFit(chart), Labels{});
+  chart.resize(900, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(TestSupport::AxisLabels(chart).x, large.x);
 }
 
 }  // namespace
