@@ -50,7 +50,7 @@ QImage Dot(const QColor& colour, int size) {
   return dot;
 }
 
-// The value range shown along one axis: the data's range, widened when it is a single value.
+// The range of the data along one axis.
 struct Range {
   double lo = std::numeric_limits<double>::infinity();
   double hi = -std::numeric_limits<double>::infinity();
@@ -59,16 +59,6 @@ struct Range {
     hi = std::max(hi, v);
   }
   bool Empty() const { return lo > hi; }
-  void Finish(double emptyLo, double emptyHi) {
-    if (Empty()) {
-      lo = emptyLo;
-      hi = emptyHi;
-    } else if (lo == hi) {
-      const double pad = lo == 0 ? 1 : std::fabs(lo) * 0.1;
-      lo -= pad;
-      hi = std::min(hi + pad, std::numeric_limits<double>::max());
-    }
-  }
 };
 
 // The size Qt's axes give a label text: a text item with a half-pixel margin.
@@ -284,9 +274,8 @@ void Chart::Draw() {
   }
   xScale_ = xs.Empty() ? LinearScale() : LinearScale(xs.lo, xs.hi);
   if (log_) {
-    ys.Finish(1, 10);
-    logLo_ = ys.lo;
-    logHi_ = ys.hi;
+    logLo_ = ys.Empty() ? 1 : ys.lo;
+    logHi_ = ys.Empty() ? 10 : ys.hi;
   } else {
     yScale_ = ys.Empty() ? LinearScale() : LinearScale(ys.lo, ys.hi);
   }

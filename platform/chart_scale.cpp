@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "engine/numtext.h"
@@ -86,6 +87,12 @@ std::vector<std::string> Labels(const std::vector<double>& values, TickStep step
   return labels;
 }
 
+// A single value's range: a tenth of it either side (1 around 0), within the doubles.
+std::pair<double, double> AroundValue(double v) {
+  const double pad = v == 0 ? 1 : std::fabs(v) * 0.1;
+  return {std::max(v - pad, -kLargest), std::min(v + pad, kLargest)};
+}
+
 // Every label short enough and each different from the next.
 bool Readable(const std::vector<Tick>& ticks) {
   for (size_t i = 0; i < ticks.size(); ++i) {
@@ -122,9 +129,8 @@ LinearScale::LinearScale(double lo, double hi) {
     Cover(lo, hi);
     if (Readable(TicksOf(step_))) return;
   }
-  const double mid = lo == hi ? lo : lo / 2 + hi / 2;
-  const double pad = mid == 0 ? 1 : std::fabs(mid) * 0.1;
-  Cover(std::max(mid - pad, -kLargest), std::min(mid + pad, kLargest));
+  const auto [below, above] = AroundValue(lo == hi ? lo : lo / 2 + hi / 2);
+  Cover(below, above);
 }
 
 void LinearScale::Cover(double lo, double hi) {
@@ -160,6 +166,7 @@ std::vector<Tick> LinearScale::Ticks(const TicksFit& fits) const {
 }
 
 LogScale DecadeScale(double lo, double hi, const TicksFit& fits) {
+  if (lo == hi) std::tie(lo, hi) = AroundValue(lo);
   // Whole decades around the data, from the first whose power of ten is a normal double.
   const int first = std::max(static_cast<int>(std::floor(std::log10(lo))), kFinestExponent);
   const int last = std::max(static_cast<int>(std::ceil(std::log10(hi))), first + 1);

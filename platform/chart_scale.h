@@ -48,8 +48,9 @@ class LinearScale {
   double first_ = 0, last_ = 1;  // the first and last tick, in steps
 };
 
-// A logarithmic scale over the positive data lo <= hi: whole decades, a tick every
-// `decadesPerTick` of them; a tick's coordinate counts the decades from the axis's lower end.
+// A logarithmic scale over the positive data lo <= hi (a single value with a tenth of it either
+// side): whole decades, a tick every `decadesPerTick` of them; a tick's coordinate counts the
+// decades from the axis's lower end.
 struct LogScale {
   double lo, hi;  // the ends of the axis
   int decadesPerTick;

@@ -297,6 +297,8 @@ TEST_F(ChartTest, EveryMagnitudeShowsReadableTickLabels) {
        {"1E-300", "1E-250", "1E-200", "1E-150", "1E-100", "1E-50", "1", "1E+50", "1E+100", "1E+150", "1E+200",
         "1E+250", "1E+300"},
        7},
+      {"log of one value", {{0, 10}, {1, 10}}, tenths, {"1", "10", "100"}, 7},
+      {"log of the largest alone", {{0, kLargest}, {1, kLargest}}, tenths, {"1E+308"}, 7},
       {"log up to the largest", {{0, 1}, {1, kLargest}}, tenths,
        {"1", "1E+20", "1E+40", "1E+60", "1E+80", "1E+100", "1E+120", "1E+140", "1E+160", "1E+180", "1E+200",
         "1E+220", "1E+240", "1E+260", "1E+280", "1E+300"},
