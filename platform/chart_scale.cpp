@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 // Labels in fixed decimals up to this length; no label is longer than kLongestLabel.
-constexpr size_t kLongestFixedLabel = 8;
+constexpr size_t kLongestFixedLabel = 10;
 constexpr size_t kLongestLabel = 12;
 // The finest step: its ticks are normal doubles.
 constexpr int kFinestExponent = -307;
