@@ -2,20 +2,31 @@
 
 #include <QAreaSeries>
 #include <QChart>
-#include <utility>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QImage>
 #include <QPainter>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Platform {
 namespace {
+
+// The chart's margin, and the padding between Qt's axes and their labels.
+constexpr int kMargin = 4;
+constexpr double kPadding = 4;
 
 // The control's 16-colour palette.
 QColor PaletteColour(int n) {
@@ -39,7 +50,7 @@ QImage Dot(const QColor& colour, int size) {
   return dot;
 }
 
-// The value range shown along one axis: the data's range, widened when it is a single value.
+// The range of the data along one axis.
 struct Range {
   double lo = std::numeric_limits<double>::infinity();
   double hi = -std::numeric_limits<double>::infinity();
@@ -48,17 +59,44 @@ struct Range {
     hi = std::max(hi, v);
   }
   bool Empty() const { return lo > hi; }
-  void Finish(double emptyLo, double emptyHi) {
-    if (Empty()) {
-      lo = emptyLo;
-      hi = emptyHi;
-    } else if (lo == hi) {
-      const double pad = lo == 0 ? 1 : std::fabs(lo) * 0.1;
-      lo -= pad;
-      hi += pad;
-    }
-  }
 };
+
+// The size Qt's axes give a label text: a text item with a half-pixel margin.
+QSizeF QtLabelBox(const QFont& font, const QString& text) {
+  QGraphicsTextItem label;
+  label.document()->setDocumentMargin(0.5);
+  label.setFont(font);
+  label.setHtml(text);
+  return label.boundingRect().size();
+}
+
+// What Qt's layout keeps around the plot for axes whose labels are empty: the x axis's row
+// below the plot and half a label beyond its right end, the y axis's column and half a label
+// above the plot; at least the room of a label "...", the axes' least size.
+struct QtAxisRoom {
+  double xRow, xEnd, yColumn, yEnd;
+};
+QtAxisRoom RoomOfEmptyLabels(const QFont& font) {
+  // Measured once for the font of the axes (a text item's layout takes a good part of a draw).
+  static QFont measured;
+  static std::optional<QtAxisRoom> room;
+  if (!room || font != measured) {
+    const QSizeF empty = QtLabelBox(font, ""), least = QtLabelBox(font, "...");
+    const QSizeF label = empty.expandedTo(least);
+    room = {label.height() + kPadding + 1, label.width() / 2,
+            std::max(empty.width() + kPadding + 2, least.width() + kPadding + 1), label.height() / 2};
+    measured = font;
+  }
+  return *room;
+}
+
+// An axis that draws the grid and no labels of its own: Qt's layout keeps the rows of empty
+// labels for it.
+template <class Axis>
+Axis* GridAxis(Axis* axis) {
+  axis->setLabelFormat(" ");
+  return axis;
+}
 
 // Splits a line at the points a logarithmic axis cannot place (y <= 0).
 std::vector<QList<QPointF>> PositiveRuns(const QList<QPointF>& line) {
@@ -208,12 +246,16 @@ void Chart::Draw() {
   chart_ = new QChart;
   chart_->legend()->hide();
   chart_->setBackgroundRoundness(0);
-  chart_->setMargins(QMargins(4, 4, 4, 4));
+  chart_->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
   firstSeries_ = nullptr;
+  xLabels_.clear();
+  yLabels_.clear();
 
   const int kind = IntProperty(kKind);
-  const bool log = kind == kLogLines;
-  std::vector<QAbstractSeries*> series;
+  log_ = kind == kLogLines;
+  // The lines of the data sets in values (a histogram's the outline of its bars), and the
+  // ranges they cover.
+  std::vector<std::pair<int, QList<QPointF>>> lines;
   Range xs, ys;
   if (kind == kHistogram) ys.Add(0);
   for (size_t s = 0; s < sets_.size(); ++s) {
@@ -222,6 +264,26 @@ void Chart::Draw() {
     for (const ChartPoint& p : Points(set))
       if (std::isfinite(p.x) && std::isfinite(p.y)) line.append(QPointF(p.x, p.y));
     if (line.isEmpty()) continue;
+    if (kind == kHistogram) line = BarOutline(line);
+    for (const QPointF& p : line) {
+      if (log_ && p.y() <= 0) continue;
+      xs.Add(p.x());
+      ys.Add(p.y());
+    }
+    lines.emplace_back(set, line);
+  }
+  xScale_ = xs.Empty() ? LinearScale() : LinearScale(xs.lo, xs.hi);
+  if (log_) {
+    logLo_ = ys.Empty() ? 1 : ys.lo;
+    logHi_ = ys.Empty() ? 10 : ys.hi;
+  } else {
+    yScale_ = ys.Empty() ? LinearScale() : LinearScale(ys.lo, ys.hi);
+  }
+
+  std::vector<QAbstractSeries*> series;
+  for (const auto& [set, values] : lines) {
+    QList<QPointF> line;
+    for (const QPointF& p : values) line.append(InCoordinates(p));
     const QColor colour = PaletteColour(SetColour(set));
     const size_t before = series.size();
     if (kind == kScatter) {
@@ -234,76 +296,169 @@ void Chart::Draw() {
       scatter->setLightMarker(Dot(colour, 7));
       scatter->setPointsVisible(true);
       // In x order the unseen line takes the least work to lay out.
-      QList<QPointF> sorted = line;
-      std::sort(sorted.begin(), sorted.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
-      scatter->replace(sorted);
+      std::sort(line.begin(), line.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+      scatter->replace(line);
       series.push_back(scatter);
     } else if (kind == kHistogram) {
-      const QList<QPointF> outline = BarOutline(line);
       auto* upper = new QLineSeries;
-      upper->replace(outline);
+      upper->replace(line);
       auto* lower = new QLineSeries;
-      lower->append(outline.front());
-      lower->append(outline.back());
+      lower->append(line.front());
+      lower->append(line.back());
       auto* area = new QAreaSeries(upper, lower);
       upper->setParent(area);  // the area series does not own its two lines
       lower->setParent(area);
       area->setColor(colour);
       area->setBorderColor(colour.darker());
-      line = outline;
       series.push_back(area);
     } else {
-      for (const QList<QPointF>& run : log ? PositiveRuns(line) : std::vector{line}) {
+      for (const QList<QPointF>& run : log_ ? PositiveRuns(line) : std::vector{line}) {
         auto* curve = new QLineSeries;
         curve->setPen(QPen(colour, 2));
         curve->replace(run);
         series.push_back(curve);
       }
     }
-    for (const QPointF& p : line) {
-      if (log && p.y() <= 0) continue;
-      xs.Add(p.x());
-      ys.Add(p.y());
-    }
     if (set == 1 && series.size() > before) firstSeries_ = series[before];
   }
 
-  xs.Finish(0, 1);
-  auto* xAxis = new QValueAxis;
-  xAxis->setRange(xs.lo, xs.hi);
-  xAxis->applyNiceNumbers();
-  chart_->addAxis(xAxis, Qt::AlignBottom);
-  QAbstractAxis* yAxis;
-  if (log) {
-    ys.Finish(1, 10);
-    auto* logAxis = new QLogValueAxis;
-    logAxis->setLabelFormat("%g");
-    logAxis->setMinorTickCount(8);
-    double lo = std::pow(10.0, std::floor(std::log10(ys.lo)));
-    double hi = std::pow(10.0, std::ceil(std::log10(ys.hi)));
-    if (hi <= lo) hi = lo * 10;
-    logAxis->setRange(lo, hi);
-    yAxis = logAxis;
+  // Qt's axes draw the grid; the chart writes the tick labels itself (LayOutAxes).
+  xAxis_ = GridAxis(new QValueAxis);
+  xAxis_->setRange(0, xScale_.Extent());
+  chart_->addAxis(xAxis_, Qt::AlignBottom);
+  if (log_) {
+    yAxis_ = GridAxis(new QLogValueAxis);
   } else {
-    ys.Finish(0, 1);
-    auto* valueAxis = new QValueAxis;
-    valueAxis->setRange(ys.lo, ys.hi);
-    valueAxis->applyNiceNumbers();
-    yAxis = valueAxis;
+    auto* valueAxis = GridAxis(new QValueAxis);
+    valueAxis->setRange(0, yScale_.Extent());
+    yAxis_ = valueAxis;
   }
-  chart_->addAxis(yAxis, Qt::AlignLeft);
+  chart_->addAxis(yAxis_, Qt::AlignLeft);
   for (QAbstractSeries* s : series) {
     chart_->addSeries(s);
-    s->attachAxis(xAxis);
-    s->attachAxis(yAxis);
+    s->attachAxis(xAxis_);
+    s->attachAxis(yAxis_);
   }
+  connect(chart_, &QChart::plotAreaChanged, this, &Chart::PlaceLabels);
+  LayOutAxes();  // before the view lays the chart out
   view_->setChart(chart_);
   delete previous;
 }
 
+QPointF Chart::InCoordinates(QPointF value) const {
+  return {xScale_.Coordinate(value.x()), log_ ? value.y() : yScale_.Coordinate(value.y())};
+}
+
+void Chart::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOutAxes();
+}
+
+// Chooses the ticks whose labels fit the chart at its size, and makes room for them: the
+// chart's layout keeps only Qt's rows for the empty labels of its axes.
+void Chart::LayOutAxes() {
+  if (!xAxis_) return;
+  const QSizeF size = QSizeF(this->size().expandedTo(minimumSize()));
+  const QFont font = xAxis_->labelsFont();
+  const QFontMetricsF metrics(font);
+  const double textHeight = metrics.height();
+  auto textWidth = [&](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); };
+  qreal left, top, right, bottom;
+  chart_->layout()->getContentsMargins(&left, &top, &right, &bottom);
+  const QtAxisRoom room = RoomOfEmptyLabels(font);
+  // The x labels stand below the lowest y label.
+  xLabelsDown_ = std::ceil(textHeight / 2) + 1;
+  const int extraBottom = static_cast<int>(std::ceil(std::max(xLabelsDown_ + textHeight + 1 - room.xRow, 0.0)));
+  const double plotHeight = size.height() - top - bottom - 2 * kMargin - extraBottom - room.yEnd - room.xRow;
+  auto fitsAlongY = [&](const std::vector<Tick>& ticks, double extent) {
+    for (size_t i = 1; i < ticks.size(); ++i)
+      if (plotHeight * (ticks[i].at - ticks[i - 1].at) / extent < textHeight + 2) return false;
+    return true;
+  };
+  std::vector<Tick> yTicks;
+  if (log_) {
+    const LogScale scale = DecadeScale(logLo_, logHi_, fitsAlongY);
+    auto* logAxis = static_cast<QLogValueAxis*>(yAxis_);
+    logAxis->setBase(std::pow(10.0, scale.decadesPerTick));
+    logAxis->setMinorTickCount(scale.decadesPerTick == 1 ? 8 : 0);
+    logAxis->setRange(scale.lo, scale.hi);
+    yTicks = scale.ticks;
+    yExtent_ = std::log10(scale.hi) - std::log10(scale.lo);
+  } else {
+    yTicks = yScale_.Ticks(fitsAlongY);
+    yExtent_ = yScale_.Extent();
+    SetGrid(static_cast<QValueAxis*>(yAxis_), yTicks);
+  }
+  double yWidth = 0;
+  for (const Tick& t : yTicks) yWidth = std::max(yWidth, textWidth(t.label));
+  // Beside the plot: the y labels, and half of the first and of the last x label.
+  auto sideMargins = [&](const std::vector<Tick>& ticks) {
+    const double halfFirst = ticks.empty() ? 0 : textWidth(ticks.front().label) / 2;
+    const double halfLast = ticks.empty() ? 0 : textWidth(ticks.back().label) / 2;
+    const double leftOfPlot = std::max({yWidth + kPadding + 2, halfFirst + 1, room.yColumn});
+    return std::pair{static_cast<int>(std::ceil(leftOfPlot - room.yColumn)),
+                     static_cast<int>(std::ceil(std::max(halfLast + 1, room.xEnd) - room.xEnd))};
+  };
+  auto fitsAlongX = [&](const std::vector<Tick>& ticks, double extent) {
+    const auto [extraLeft, extraRight] = sideMargins(ticks);
+    const double plotWidth =
+        size.width() - left - right - 2 * kMargin - extraLeft - extraRight - room.yColumn - room.xEnd;
+    for (size_t i = 1; i < ticks.size(); ++i) {
+      const double needed = (textWidth(ticks[i - 1].label) + textWidth(ticks[i].label)) / 2 + 6;
+      if (plotWidth * (ticks[i].at - ticks[i - 1].at) / extent < needed) return false;
+    }
+    return true;
+  };
+  const std::vector<Tick> xTicks = xScale_.Ticks(fitsAlongX);
+  xExtent_ = xScale_.Extent();
+  SetGrid(xAxis_, xTicks);
+  const auto [extraLeft, extraRight] = sideMargins(xTicks);
+  chart_->setMargins(QMargins(kMargin + extraLeft, kMargin, kMargin + extraRight, kMargin + extraBottom));
+
+  for (const Label& l : xLabels_) delete l.item;
+  for (const Label& l : yLabels_) delete l.item;
+  xLabels_ = TextItems(xTicks, font);
+  yLabels_ = TextItems(yTicks, font);
+  PlaceLabels();
+}
+
+// Grid lines at the ticks.
+void Chart::SetGrid(QValueAxis* axis, const std::vector<Tick>& ticks) {
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(ticks.empty() ? 0 : ticks.front().at);
+  axis->setTickInterval(ticks.size() < 2 ? axis->max() - axis->min() : ticks[1].at - ticks[0].at);
+}
+
+std::vector<Chart::Label> Chart::TextItems(const std::vector<Tick>& ticks, const QFont& font) {
+  std::vector<Label> labels;
+  for (const Tick& t : ticks) {
+    auto* item = new QGraphicsSimpleTextItem(QString::fromStdString(t.label), chart_);
+    item->setFont(font);
+    item->setBrush(xAxis_->labelsBrush());
+    labels.push_back({item, t.at});
+  }
+  return labels;
+}
+
+// The labels at their ticks: the x labels centred below the plot area, the y labels to its
+// left.
+void Chart::PlaceLabels() {
+  const QRectF plot = chart_->plotArea();
+  for (const Label& l : xLabels_) {
+    const QRectF box = l.item->boundingRect();
+    const double x = plot.left() + plot.width() * l.at / xExtent_;
+    l.item->setPos(std::round(x - box.width() / 2), std::round(plot.bottom() + xLabelsDown_));
+  }
+  for (const Label& l : yLabels_) {
+    const QRectF box = l.item->boundingRect();
+    const double y = plot.bottom() - plot.height() * l.at / yExtent_;
+    l.item->setPos(std::round(plot.left() - kPadding - 1 - box.width()), std::round(y - box.height() / 2));
+  }
+}
+
 QPoint Chart::PixelOf(QPointF value) const {
   if (!firstSeries_) return {-1, -1};
-  const QPointF inChart = chart_->mapToPosition(value, firstSeries_);
+  const QPointF inChart = chart_->mapToPosition(InCoordinates(value), firstSeries_);
   const QPoint inViewport = view_->mapFromScene(chart_->mapToScene(inChart));
   return view_->viewport()->mapTo(this, inViewport);
 }

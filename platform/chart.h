@@ -15,16 +15,21 @@
 //      the same point of set 1 (two curves over one x)
 //   1, 17, 20, 22, 29, 40, 41: set-up values, accepted and kept, no effect on the look.
 // No write is ever refused: counts below 1 give an empty chart, a point outside the numbers
-// of points and sets is left out.
+// of points and sets is left out. The tick labels are the chart's own (see chart_scale.h).
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
 #include <map>
 #include <vector>
 
+#include "platform/chart_scale.h"
+
+class QAbstractAxis;
+class QAbstractSeries;
 class QChart;
 class QChartView;
-class QAbstractSeries;
+class QGraphicsSimpleTextItem;
+class QValueAxis;
 
 namespace Platform {
 
@@ -68,6 +73,9 @@ class Chart : public QWidget {
   // (-1, -1) when nothing of set 1 was drawn.
   QPoint PixelOf(QPointF value) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   struct Slot {
     double x = 0, y = 0;
@@ -78,6 +86,16 @@ class Chart : public QWidget {
   double XPosition(int set, size_t i) const;
   void Clear();
   void Draw();
+  // Where a value (x, y) lies in the coordinates the last drawing is made in.
+  QPointF InCoordinates(QPointF value) const;
+  void LayOutAxes();
+  void SetGrid(QValueAxis* axis, const std::vector<Tick>& ticks);
+  struct Label {
+    QGraphicsSimpleTextItem* item;
+    double at;  // the tick's coordinate
+  };
+  std::vector<Label> TextItems(const std::vector<Tick>& ticks, const QFont& font);
+  void PlaceLabels();
 
   std::map<int, double> values_;
   std::map<int, int> colours_;
@@ -86,6 +104,16 @@ class Chart : public QWidget {
   QChart* chart_;
   QChartView* view_;
   QAbstractSeries* firstSeries_ = nullptr;
+  // The scales of the last drawing (on the logarithmic kind y is drawn as it is, over the
+  // positive values logLo_ to logHi_), its axes and its tick labels.
+  LinearScale xScale_, yScale_;
+  bool log_ = false;
+  double logLo_ = 1, logHi_ = 10;
+  QValueAxis* xAxis_ = nullptr;
+  QAbstractAxis* yAxis_ = nullptr;
+  std::vector<Label> xLabels_, yLabels_;
+  double xExtent_ = 1, yExtent_ = 1;
+  double xLabelsDown_ = 0;  // from the plot area's bottom to the x labels' top
 };
 
 }  // namespace Platform

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/chart.h"
 #include "platform/printer.h"
 
 namespace TestSupport {
@@ -73,5 +74,14 @@ QString ErrorWindowText();
 // The captions, labels and box texts of a shown window that are wider than their control, as
 // "Name: text" lines; empty when everything fits.
 std::vector<std::string> TextsThatDoNotFit(QWidget* window);
+
+// The tick labels a chart shows, as drawn: those of the x axis left to right, those of the y
+// axis bottom to top.
+struct ChartLabels {
+  std::vector<std::string> x, y;
+};
+ChartLabels AxisLabels(const Platform::Chart& chart);
+// The tick labels that the chart shortens or draws beyond its own edges, as "text (reason)".
+std::vector<std::string> LabelsThatDoNotFit(const Platform::Chart& chart);
 
 }  // namespace TestSupport

@@ -273,4 +273,24 @@ TEST_F(Form16Test, PrintSendsTheWindowImage) {
   EXPECT_EQ(printer.images.size(), 1u);
 }
 
+TEST_F(Form16Test, TheSequenceShowsItsTickLabels) {
+  Form16& f = Delay("timestep(1)+timestep(2)");
+  Fill(f, {"1", "1"});
+  Go(f, "10");
+  const TestSupport::ChartLabels labels = TestSupport::AxisLabels(*f.Graph1);
+  EXPECT_EQ(labels.x, (Strings{"0.0", "2.0", "4.0", "6.0", "8.0", "10.0"}));
+  EXPECT_EQ(labels.y, (Strings{"0.0", "20.0", "40.0", "60.0", "80.0", "100.0"}));
+  EXPECT_EQ(TestSupport::LabelsThatDoNotFit(*f.Graph1), Strings{});
+}
+
+TEST_F(Form16Test, ASequenceUpTo1E30ShowsReadableTickLabels) {
+  Form16& f = Delay("timestep(1)*1000");
+  Fill(f, {"1"});
+  Go(f, "10");
+  const TestSupport::ChartLabels labels = TestSupport::AxisLabels(*f.Graph1);
+  EXPECT_EQ(labels.x, (Strings{"0.0", "2.0", "4.0", "6.0", "8.0", "10.0"}));
+  EXPECT_EQ(labels.y, (Strings{"0", "2E+29", "4E+29", "6E+29", "8E+29", "1E+30", "1.2E+30"}));
+  EXPECT_EQ(TestSupport::LabelsThatDoNotFit(*f.Graph1), Strings{});
+}
+
 }  // namespace

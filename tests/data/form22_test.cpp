@@ -345,4 +345,23 @@ TEST_F(Form22Test, PrintAndClose) {
   EXPECT_FALSE(Forms::IsLoaded<Form22>());
 }
 
+TEST_F(Form22Test, ThePowerSpectrumShowsItsTickLabels) {
+  Go("sin(2*PI*8*x)", "0", "1", "128");
+  Click(form_, "Command4");
+  const TestSupport::ChartLabels labels = TestSupport::AxisLabels(*form_->Graph1);
+  EXPECT_EQ(labels.x, (std::vector<std::string>{"0.0", "20.0", "40.0", "60.0", "80.0"}));
+  EXPECT_EQ(labels.y, (std::vector<std::string>{"0.00", "0.10", "0.20", "0.30"}));
+  EXPECT_EQ(TestSupport::LabelsThatDoNotFit(*form_->Graph1), std::vector<std::string>{});
+}
+
+TEST_F(Form22Test, RoundingNoiseShowsItsScale) {
+  // The real parts of a sine's coefficients are rounding noise: the labels tell their size.
+  Go("sin(2*PI*5*x)", "0", "1", "128");
+  Click(form_, "Command3");
+  const TestSupport::ChartLabels labels = TestSupport::AxisLabels(*form_->Graph1);
+  EXPECT_EQ(labels.x, (std::vector<std::string>{"0.0", "20.0", "40.0", "60.0", "80.0"}));
+  EXPECT_EQ(labels.y, (std::vector<std::string>{"-2E-16", "-1E-16", "0", "1E-16", "2E-16"}));
+  EXPECT_EQ(TestSupport::LabelsThatDoNotFit(*form_->Graph1), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -439,4 +439,34 @@ TEST_F(GraphWindowTest, PrintSendsTheWindowImageToThePrinter) {
   EXPECT_TRUE(TestSupport::Dialogs().messageBoxes.empty());
 }
 
+TEST_F(GraphWindowTest, PlotsShowTheirTickLabels) {
+  const struct {
+    const char *expression, *mini, *maxi, *button;
+    std::vector<std::string> x, y;
+  } cases[] = {
+      {"x^2", "-2", "2", "Command1", {"-2.0", "-1.0", "0.0", "1.0", "2.0"}, {"0.0", "1.0", "2.0", "3.0", "4.0"}},
+      {"sin(x)", "0", "10", "Command1",
+       {"0.0", "2.0", "4.0", "6.0", "8.0", "10.0"}, {"-1.00", "-0.50", "0.00", "0.50", "1.00"}},
+      {"exp(x)", "0", "10", "Command3",  // Log
+       {"0.0", "2.0", "4.0", "6.0", "8.0", "10.0"}, {"1", "10", "100", "1000", "10000", "100000"}},
+      // Every magnitude in the program's exponent form.
+      {"x/10^300", "0", "1", "Command1",
+       {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"}, {"0", "2E-301", "4E-301", "6E-301", "8E-301", "1E-300"}},
+      {"x/10^300", "0", "1", "Command3",
+       {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"}, {"1E-302", "1E-301", "1E-300"}},
+      // The store ends the plot where y leaves the single range.
+      {"x*10^300", "0", "1", "Command1",
+       {"0.0000", "0.0050", "0.0100", "0.0150", "0.0200"}, {"0", "1E+298", "2E+298", "3E+298"}},
+  };
+  for (const auto& c : cases) {
+    Form2& graph = Open(c.expression, c.mini, c.maxi);
+    Click(&graph, c.button);
+    const TestSupport::ChartLabels labels = TestSupport::AxisLabels(*graph.Graph1);
+    EXPECT_EQ(labels.x, c.x) << c.expression;
+    EXPECT_EQ(labels.y, c.y) << c.expression;
+    EXPECT_EQ(TestSupport::LabelsThatDoNotFit(*graph.Graph1), std::vector<std::string>{}) << c.expression;
+    Restart();
+  }
+}
+
 }  // namespace
